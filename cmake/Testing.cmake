@@ -1,0 +1,13 @@
+# korvel_add_test(NAME SOURCES src... [LIBS lib...] [TIMEOUT s])
+# One CTest entry per GoogleTest binary; each run leaves an XML report that scripts/test.sh sums up.
+function(korvel_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} gtest gmock gtest_main)
+  set(report ${CMAKE_BINARY_DIR}/test-reports/${name}.xml)
+  add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${report})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+endfunction()

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The test command: installs what is missing, builds both trees and runs every suite
+# (host, Wine, end-to-end). Ends with one line "N passed, N failed"; exits non-zero on any failure.
+set -uo pipefail
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$repo/scripts/bootstrap.sh" || exit 1
+"$repo/scripts/build.sh" || { echo "0 passed, 1 failed"; exit 1; }
+
+source "$repo/scripts/wine-env.sh"
+korvel_wine_env
+# One wineserver for the whole run, so that each test binary starts fast.
+wineserver -p
+trap 'wineserver -k >/dev/null 2>&1' EXIT
+
+for tree in host win; do
+  rm -rf "$repo/build/$tree/test-reports"
+  mkdir -p "$repo/build/$tree/test-reports"
+  (cd "$repo/build/$tree" && ctest --output-on-failure -j "${KORVEL_TEST_JOBS:-2}" \
+      --output-junit "$repo/build/$tree/test-reports/ctest.xml")
+done
+python3 "$repo/scripts/summarise-tests.py" "$repo/build/host/test-reports" "$repo/build/win/test-reports"

@@ -1,0 +1,50 @@
+# Shared by the scripts that talk to Wine: sourced, defines korvel_wine_env.
+korvel_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+korvel_display() {
+  # Use the caller's display, else one private Xvfb per prefix, started once and reused.
+  [ -n "${DISPLAY:-}" ] && return 0
+  local num_file="$WINEPREFIX.display"
+  if [ -f "$num_file" ]; then
+    local num; num=$(cat "$num_file")
+    if [ -e "/tmp/.X11-unix/X$num" ] && xdpyinfo -display ":$num" >/dev/null 2>&1; then
+      export DISPLAY=":$num"; return 0
+    fi
+  fi
+  local num=$(( 90 + RANDOM % 400 ))
+  while [ -e "/tmp/.X11-unix/X$num" ] || [ -e "/tmp/.X$num-lock" ]; do num=$((num + 1)); done
+  setsid Xvfb ":$num" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 < /dev/null &
+  for _ in $(seq 1 50); do
+    xdpyinfo -display ":$num" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  echo "$num" > "$num_file"
+  export DISPLAY=":$num"
+}
+
+korvel_prefix_init() {
+  # wineboot once per prefix; Mono and Gecko are declined so it never waits on a dialog.
+  [ -f "$WINEPREFIX/.korvel-ready" ] && return 0
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  (
+    flock 9
+    [ -f "$WINEPREFIX/.korvel-ready" ] && exit 0
+    WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+    # The dialogs name Windows fonts that Wine lacks; map them onto the installed CJK font.
+    local fonts='HKCU\Software\Wine\Fonts\Replacements'
+    for f in "宋体" "SimSun" "MS Sans Serif" "Microsoft Sans Serif" "Tahoma"; do
+      wine reg add "$fonts" /v "$f" /t REG_SZ /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
+    done
+    wineserver -w
+    touch "$WINEPREFIX/.korvel-ready"
+  ) 9>"$WINEPREFIX.lock"
+}
+
+korvel_wine_env() {
+  export WINEPREFIX="${KORVEL_WINEPREFIX:-$korvel_repo/build/wineprefix}"
+  export WINEDEBUG="${WINEDEBUG:--all}"
+  export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+  export LC_ALL=zh_CN.UTF-8
+  korvel_display
+  korvel_prefix_init
+}

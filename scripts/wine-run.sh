@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the project's own prefix (created on first use),
+# with the Simplified-Chinese locale and a display (a private Xvfb when none is set).
+#   KORVEL_WINEPREFIX  prefix directory (default: <repo>/build/wineprefix)
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/wine-env.sh"
+korvel_wine_env
+exec wine "$@"
