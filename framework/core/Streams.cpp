@@ -106,6 +106,14 @@ void TMemoryStream::LoadFromStream(TStream& stream) {
   FSize = size;
 }
 
+void TMemoryStream::LoadFromBuffer(const void* data, size_t size) {
+  FPosition = 0;
+  FSize = 0;
+  Reserve(static_cast<int64_t>(size));
+  if (size != 0) std::memcpy(FMemory.data(), data, size);
+  FSize = static_cast<int64_t>(size);
+}
+
 void TMemoryStream::LoadFromFile(const String& fileName) {
   TFileStream file(fileName, fmOpenRead | fmShareDenyWrite);
   LoadFromStream(file);

@@ -42,6 +42,7 @@ public:
   size_t Write(const void* buffer, size_t count) override;
   int64_t Seek(int64_t offset, TSeekOrigin origin) override;
   int64_t Size() override { return FSize; }
+  int64_t Size() const { return FSize; }
   void SetSize(int64_t newSize) override;
 
   // The stream's bytes (Size() of them); valid until the next write or resize.
@@ -50,8 +51,12 @@ public:
   TBytes Bytes() const { return TBytes(FMemory.begin(), FMemory.begin() + FSize); }
 
   void Clear();
+  // Makes room for capacity bytes without changing the size, to spare regrowth when the final size
+  // is known.
+  void SetCapacity(int64_t capacity) { Reserve(capacity); }
   // Replace the contents with the whole of stream (from its position 0) or of a file; position 0.
   void LoadFromStream(TStream& stream);
+  void LoadFromBuffer(const void* data, size_t size);
   void LoadFromFile(const String& fileName);
   // Write the whole contents at stream's current position, or to a new file.
   void SaveToStream(TStream& stream);
