@@ -123,11 +123,13 @@ uint8_t TLZH::NextInputByte() {
     if (FInEnded) return 0;
     uint16_t delivered = 0;
     (*FGetBytes)(FInBlock, BlockSize, delivered);
-    if (delivered > BlockSize) delivered = 0;  // a broken callback: treat as the end
+    // Nothing delivered (or a broken count) ends the input: no more calls, only zero bits.
+    if (delivered == 0 || delivered > BlockSize) {
+      FInEnded = true;
+      return 0;
+    }
     FInPos = 0;
     FInLen = delivered;
-    if (delivered < BlockSize) FInEnded = true;
-    if (delivered == 0) return 0;
   }
   return FInBlock[FInPos++];
 }

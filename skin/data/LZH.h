@@ -3,8 +3,8 @@
 // adaptive Huffman tree, match offsets by a fixed table for the upper six bits plus six plain bits.
 //
 // TLZH does no I/O of its own: it pulls input through GetBytes and pushes output through PutBytes.
-// It moves blocks, not single bytes (same bytes, same order); a delivery shorter than requested ends
-// the input, and every bit after the end reads as zero. The last match is always emitted whole, so
+// It moves blocks, not single bytes (same bytes, same order). A delivery of no bytes ends the input;
+// every bit after the end reads as zero. The last match is always emitted whole, so
 // the output can run up to MaxOverrun bytes past TextSize.
 #include <cstdint>
 #include <functional>
