@@ -1,0 +1,136 @@
+#pragma once
+// Thin wrappers over GDI handles, so that who frees a handle is visible in its type: the owned
+// forms free their handle in the destructor; TGdiHandle only names a handle someone else owns.
+#include <windows.h>
+
+#include <utility>
+
+// A GDI object (bitmap, region, brush, font, pen) that this wrapper frees with DeleteObject.
+template <class H>
+class TOwnedGdiObject {
+ public:
+  TOwnedGdiObject() = default;
+  explicit TOwnedGdiObject(H handle) : handle_(handle) {}
+  ~TOwnedGdiObject() { Reset(); }
+  TOwnedGdiObject(const TOwnedGdiObject&) = delete;
+  TOwnedGdiObject& operator=(const TOwnedGdiObject&) = delete;
+  TOwnedGdiObject(TOwnedGdiObject&& other) noexcept : handle_(other.Release()) {}
+  TOwnedGdiObject& operator=(TOwnedGdiObject&& other) noexcept {
+    if (this != &other) Reset(other.Release());
+    return *this;
+  }
+
+  H Get() const { return handle_; }
+  operator H() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+  // Frees the current handle and takes ownership of another one.
+  void Reset(H handle = nullptr) {
+    if (handle_ && handle_ != handle) DeleteObject(handle_);
+    handle_ = handle;
+  }
+  // Gives the handle away; the caller frees it.
+  [[nodiscard]] H Release() { return std::exchange(handle_, nullptr); }
+
+ private:
+  H handle_ = nullptr;
+};
+
+using TOwnedBitmap = TOwnedGdiObject<HBITMAP>;
+using TOwnedRegion = TOwnedGdiObject<HRGN>;
+using TOwnedBrush = TOwnedGdiObject<HBRUSH>;
+using TOwnedFont = TOwnedGdiObject<HFONT>;
+using TOwnedPen = TOwnedGdiObject<HPEN>;
+using TOwnedPalette = TOwnedGdiObject<HPALETTE>;
+
+// A handle owned elsewhere (a stock object, a handle borrowed for one call): never freed here.
+template <class H>
+class TGdiHandle {
+ public:
+  TGdiHandle() = default;
+  explicit TGdiHandle(H handle) : handle_(handle) {}
+  H Get() const { return handle_; }
+  operator H() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+
+ private:
+  H handle_ = nullptr;
+};
+
+// A memory device context, compatible with the given one (the screen by default); DeleteDC'd.
+class TMemoryDC {
+ public:
+  explicit TMemoryDC(HDC compatible = nullptr) : dc_(CreateCompatibleDC(compatible)) {}
+  ~TMemoryDC() { Reset(); }
+  TMemoryDC(const TMemoryDC&) = delete;
+  TMemoryDC& operator=(const TMemoryDC&) = delete;
+  TMemoryDC(TMemoryDC&& other) noexcept : dc_(std::exchange(other.dc_, nullptr)) {}
+  TMemoryDC& operator=(TMemoryDC&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      dc_ = std::exchange(other.dc_, nullptr);
+    }
+    return *this;
+  }
+
+  HDC Get() const { return dc_; }
+  operator HDC() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+  void Reset() {
+    if (dc_) DeleteDC(dc_);
+    dc_ = nullptr;
+  }
+
+ private:
+  HDC dc_ = nullptr;
+};
+
+// The DC of a window (the screen for a null window), released with ReleaseDC.
+class TWindowDC {
+ public:
+  explicit TWindowDC(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
+  ~TWindowDC() {
+    if (dc_) ReleaseDC(window_, dc_);
+  }
+  TWindowDC(const TWindowDC&) = delete;
+  TWindowDC& operator=(const TWindowDC&) = delete;
+
+  HDC Get() const { return dc_; }
+  operator HDC() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
+// Selects an object into a DC for the life of this scope and puts the previous one back.
+class TSelectObject {
+ public:
+  TSelectObject(HDC dc, HGDIOBJ object) : dc_(dc), old_(dc && object ? SelectObject(dc, object) : nullptr) {}
+  ~TSelectObject() {
+    if (old_ && old_ != HGDI_ERROR) SelectObject(dc_, old_);
+  }
+  TSelectObject(const TSelectObject&) = delete;
+  TSelectObject& operator=(const TSelectObject&) = delete;
+  // False when the object could not be selected (a bitmap already selected elsewhere, a null DC).
+  bool Selected() const { return old_ && old_ != HGDI_ERROR; }
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+// Sets a DC's stretch mode for the life of this scope.
+class TStretchModeScope {
+ public:
+  TStretchModeScope(HDC dc, int mode) : dc_(dc), old_(SetStretchBltMode(dc, mode)) {}
+  ~TStretchModeScope() {
+    if (old_) SetStretchBltMode(dc_, old_);
+  }
+  TStretchModeScope(const TStretchModeScope&) = delete;
+  TStretchModeScope& operator=(const TStretchModeScope&) = delete;
+
+ private:
+  HDC dc_;
+  int old_;
+};
