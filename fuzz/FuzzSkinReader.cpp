@@ -1,5 +1,7 @@
 // libFuzzer target: TSkinReader on arbitrary containers. Damage must end in the reader's exceptions,
 // never in a read or write outside a buffer; whatever loads must extract cleanly.
+// The first byte picks the form of the rest: even, a container as stored; odd, a decompressed body,
+// which is compressed here first so that mutations reach the directory instead of the bit stream.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,10 +11,17 @@
 #include "framework/core/Text.h"
 #include "skin/data/LZH.h"
 #include "skin/data/SkinReader.h"
+#include "tools/skinpack/LzhEncoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1) return 0;
   TMemoryStream container;
-  container.LoadFromBuffer(data, size);
+  if (data[0] & 1) {
+    TBytes packed = TLzhEncoder().Encode(data + 1, size - 1);
+    container.LoadFromBuffer(packed.data(), packed.size());
+  } else {
+    container.LoadFromBuffer(data + 1, size - 1);
+  }
   TSkinReader reader;
   reader.MaxUnpackedSize = 1 << 20;  // keeps each run short; the limit logic is the same
   try {
