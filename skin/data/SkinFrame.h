@@ -1,0 +1,31 @@
+#pragma once
+// Frame selection and the nine-part geometry shared by the nine-slice primitives.
+#include <array>
+
+#include "framework/ui/GraphicsTypes.h"
+
+class TBitmap;
+
+// One state frame of a skin image: its origin and size within the image.
+struct TSkinFrame {
+  int x0 = 0, y0 = 0, fw = 0, fh = 0;
+};
+
+// Frames side by side, or stacked when vertical; the frame count is taken as at least 1 and the
+// 1-based index is kept within the frames.
+TSkinFrame SelectFrame(const TBitmap& image, bool vertical, int frameCount, int frameIndex);
+
+struct TSlicePart {
+  TRect dest;    // in the destination's own coordinates (0, 0 at its top-left)
+  TRect source;  // relative to the frame's origin
+  bool draw;     // the part's condition holds and both rectangles have an area
+  bool middle;
+};
+
+// The nine parts in drawing order: top-left, bottom-left, top-right, left edge, top edge, middle,
+// bottom-right, right edge, bottom edge. Margins that do not fit W × H are dropped pairwise.
+std::array<TSlicePart, 9> NineSliceParts(int width, int height, const TSkinFrame& frame, int leftWidth,
+                                         int topHeight, int rightWidth, int bottomHeight);
+
+// A stretching source copy of one part from src to dst (dst offset by dx, dy).
+void StretchPart(HDC dst, int dx, int dy, HDC src, const TSkinFrame& frame, const TSlicePart& part);

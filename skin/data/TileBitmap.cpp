@@ -1,0 +1,14 @@
+#include "framework/ui/Bitmap.h"
+#include "framework/ui/Canvas.h"
+#include "skin/data/SkinDraw.h"
+
+void TileBitmap(TCanvas& canvas, const TRect& dest, TBitmap& image, const TRect& source) {
+  const int w = RectWidth(source), h = RectHeight(source);
+  if (w < 0 || h < 0 || static_cast<int64_t>(w) * h == 0 || image.Empty()) return;
+  TBitmap tile(w, h);
+  HDC tileDC = tile.Canvas()->Handle();
+  BitBlt(tileDC, 0, 0, w, h, image.Canvas()->Handle(), source.left, source.top, SRCCOPY);
+  HDC to = canvas.Handle();
+  for (int x = dest.left; x < dest.right; x += w)
+    for (int y = dest.top; y < dest.bottom; y += h) BitBlt(to, x, y, w, h, tileDC, 0, 0, SRCCOPY);
+}
