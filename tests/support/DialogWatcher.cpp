@@ -58,11 +58,16 @@ TSeenDialog Describe(HWND dialog) {
   return seen;
 }
 
-// The visible control with that id (a button of a message box, or one inside a form's panel).
+// The visible button with that id, also inside a form's panel; failing that, any visible control
+// with the id (a form's own button class). Buttons first: a file dialog's list view has id 1 too.
 HWND FindButton(HWND dialog, int id) {
-  for (HWND child : Descendants(dialog))
-    if (GetDlgCtrlID(child) == id && IsWindowVisible(child)) return child;
-  return nullptr;
+  HWND other = nullptr;
+  for (HWND child : Descendants(dialog)) {
+    if (GetDlgCtrlID(child) != id || !IsWindowVisible(child)) continue;
+    if (_wcsicmp(ClassNameOf(child).c_str(), L"Button") == 0) return child;
+    if (!other) other = child;
+  }
+  return other;
 }
 
 void ForceClose(HWND dialog) {
@@ -79,6 +84,12 @@ String WindowTextOf(HWND window) {
   String text(static_cast<size_t>(length) + 1, L'\0');
   text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
   return text;
+}
+
+HWND FindDescendant(HWND parent, int id, const String& className) {
+  for (HWND child : Descendants(parent))
+    if (GetDlgCtrlID(child) == id && _wcsicmp(ClassNameOf(child).c_str(), className.c_str()) == 0) return child;
+  return nullptr;
 }
 
 String ClassNameOf(HWND window) {
@@ -118,10 +129,21 @@ void DialogWatcher::Poll() {
   polling_ = true;
   const std::vector<HWND> visible = VisibleTopLevelWindows();
   // A window that was hidden may come back as a new dialog (a form shown modally again).
-  for (auto it = handled_.begin(); it != handled_.end();)
-    it = std::find(visible.begin(), visible.end(), *it) == visible.end() ? handled_.erase(it) : std::next(it);
-  for (auto it = visibleAtStart_.begin(); it != visibleAtStart_.end();)
-    it = std::find(visible.begin(), visible.end(), *it) == visible.end() ? visibleAtStart_.erase(it) : std::next(it);
+  const auto gone = [&](HWND w) { return std::find(visible.begin(), visible.end(), w) == visible.end(); };
+  std::erase_if(handled_, gone);
+  std::erase_if(interrupted_, gone);
+  std::erase_if(visibleAtStart_, gone);
+
+  // A dialog disabled by a box of its own ("file not found") is answered again once it is back.
+  for (HWND w : visible) {
+    if (!handled_.count(w)) continue;
+    if (!IsWindowEnabled(w)) {
+      interrupted_.insert(w);
+    } else if (interrupted_.erase(w)) {
+      handled_.erase(w);
+      std::erase_if(pending_, [w](const TPending& p) { return p.Handle == w; });
+    }
+  }
 
   for (HWND w : visible) {
     if (visibleAtStart_.count(w) || handled_.count(w) || !IsWindowEnabled(w)) continue;
@@ -133,6 +155,9 @@ void DialogWatcher::Poll() {
   for (auto it = pending_.begin(); it != pending_.end();) {
     if (!IsWindow(it->Handle) || !IsWindowVisible(it->Handle)) {
       it = pending_.erase(it);
+    } else if (!IsWindowEnabled(it->Handle)) {
+      it->SeenAt = now;  // waiting for a box of its own, which has its own timeout
+      ++it;
     } else if (now - it->SeenAt > closeTimeout_) {
       failures_.push_back(L"dialog \"" + WindowTextOf(it->Handle) + L"\" did not close; closed by force");
       ForceClose(it->Handle);

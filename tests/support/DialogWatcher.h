@@ -3,9 +3,10 @@
 // file dialogs, modal forms), records what each one showed and answers it by pressing a button.
 //
 // It polls the thread's top-level windows from a thread timer, which every modal loop dispatches,
-// so it works whatever loop is running. A dialog that is still open some time after it was seen
-// (no such button, or the press did not close it) is closed by force and reported as a failure,
-// so a test fails instead of hanging.
+// so it works whatever loop is running. A dialog that shows a box of its own and stays open (a file
+// dialog refusing a name) is answered again once the box is gone. A dialog that is still open some
+// time after it was answered (no such button, or the press did not close it) is closed by force and
+// reported as a failure, so a test fails instead of hanging.
 #include <windows.h>
 
 #include <functional>
@@ -65,6 +66,7 @@ class DialogWatcher {
   std::vector<int> answers_;
   std::set<HWND> visibleAtStart_;
   std::set<HWND> handled_;
+  std::set<HWND> interrupted_;  // answered, then disabled by a nested box
   std::vector<TPending> pending_;
   std::vector<TSeenDialog> dialogs_;
   std::vector<String> failures_;
@@ -73,3 +75,5 @@ class DialogWatcher {
 
 String WindowTextOf(HWND window);
 String ClassNameOf(HWND window);
+// The first descendant with that control id and window class (case-insensitive), or null.
+HWND FindDescendant(HWND parent, int id, const String& className);

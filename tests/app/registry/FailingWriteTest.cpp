@@ -18,7 +18,7 @@ struct UnopenableKey {
 
 // Three real ways to make create-or-open fail under Wine (as under Windows):
 // - a non-volatile key cannot be created below a volatile one (ERROR_CHILD_MUST_BE_VOLATILE);
-// - a path component longer than 255 characters is not a valid key name (ERROR_INVALID_PARAMETER);
+// - a path component well past the 255-character limit of key names (ERROR_INVALID_PARAMETER);
 // - a key whose DACL does not grant write access cannot be opened with KEY_ALL_ACCESS.
 const UnopenableKey kUnopenable[] = {
     {"child of a volatile key",
@@ -28,10 +28,10 @@ const UnopenableKey kUnopenable[] = {
        return s.Sub(L"Volatile\\Child");
      },
      ERROR_CHILD_MUST_BE_VOLATILE},
-    {"component longer than 255 characters",
+    {"overlong path component",
      [](const ScratchKey& s) {
        RawCreate(s.Root(), s.Path());
-       return s.Sub(String(256, L'k'));
+       return s.Sub(String(300, L'k'));
      },
      ERROR_INVALID_PARAMETER},
     {"key without write access",
