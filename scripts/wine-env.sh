@@ -44,7 +44,7 @@ korvel_wine_env() {
   export WINEPREFIX="${KORVEL_WINEPREFIX:-$korvel_repo/build/wineprefix}"
   export WINEDEBUG="${WINEDEBUG:--all}"
   export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
-  export LC_ALL=zh_CN.UTF-8
+
   korvel_display
   korvel_prefix_init
 }

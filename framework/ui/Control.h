@@ -130,12 +130,12 @@ class TControl : public TComponent {
   bool clickOnRelease_ = true;
   bool mouseInControl_ = false;
   bool pressed_ = false;  // left button went down over the control
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 
  private:
   void HandleMouse(TMessage& message);
   friend class TWinControl;
   TWinControl* parent_ = nullptr;
-  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
   String caption_;

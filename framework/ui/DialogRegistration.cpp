@@ -3,7 +3,7 @@
 #include "framework/ui/FileDialogs.h"
 
 void RegisterDialogClasses() {
-  RegisterClass(TOpenDialog::StaticClass());
-  RegisterClass(TSaveDialog::StaticClass());
-  RegisterClass(TOpenPictureDialog::StaticClass());
+  RegisterComponentClass(TOpenDialog::StaticClass());
+  RegisterComponentClass(TSaveDialog::StaticClass());
+  RegisterComponentClass(TOpenPictureDialog::StaticClass());
 }

@@ -67,7 +67,7 @@ std::map<String, const TClassInfo*, IdentLess>& Registry() {
 }
 }  // namespace
 
-void RegisterClass(const TClassInfo& info) { Registry()[info.Name] = &info; }
+void RegisterComponentClass(const TClassInfo& info) { Registry()[info.Name] = &info; }
 
 const TClassInfo* FindClass(const String& name) {
   auto it = Registry().find(name);

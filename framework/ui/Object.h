@@ -24,7 +24,7 @@ extern const TEnumInfo BooleanInfo;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-enum class TPropKind { Integer, Enum, Set, String, Color, Object, Event, Strings };
+enum class TPropKind { Integer, Enum, Set, String, Color, Object, Event, Strings, Component };
 
 // A published property. Accessors are type-erased to the widest value of their kind:
 // Integer, Enum, Set and Color use the ordinal pair; String the string pair; Object the object getter.
@@ -38,9 +38,10 @@ struct TPropInfo {
   std::function<void(TObject&, int64_t)> SetOrdinal;
   std::function<String(TObject&)> GetString;
   std::function<void(TObject&, const String&)> SetString;
-  std::function<TPersistent*(TObject&)> GetObject;
+  std::function<TPersistent*(TObject&)> GetSubObject;
   std::function<void(TObject&, TNotifyEvent)> SetEvent;
   std::function<void(TObject&, const std::vector<String>&)> SetStrings;
+  std::function<void(TObject&, TComponent*)> SetComponent;  // a reference to another component by name
 };
 
 // A published method: an event handler that a stored description binds by name.
@@ -80,7 +81,7 @@ class TObject {
 };
 
 // Class registry: descriptions create components by class name.
-void RegisterClass(const TClassInfo& info);
+void RegisterComponentClass(const TClassInfo& info);
 const TClassInfo* FindClass(const String& name);
 
 // Case-insensitive comparison in the invariant (ASCII) sense, as identifiers are compared.

@@ -4,6 +4,7 @@
 // argument-dependent lookup) are enumerations, TSet<E> a set, String a string, integers integers.
 #include <type_traits>
 
+#include "framework/ui/Component.h"
 #include "framework/ui/Object.h"
 #include "framework/ui/Set.h"
 
@@ -86,7 +87,7 @@ TPropInfo Object(const wchar_t* name, Get get) {
   TPropInfo p;
   p.Name = name;
   p.Kind = TPropKind::Object;
-  p.GetObject = [get](TObject& o) -> TPersistent* { return std::invoke(get, static_cast<C&>(o)); };
+  p.GetSubObject = [get](TObject& o) -> TPersistent* { return std::invoke(get, static_cast<C&>(o)); };
   return p;
 }
 
@@ -107,6 +108,18 @@ TPropInfo Strings(const wchar_t* name, Set set) {
   p.Name = name;
   p.Kind = TPropKind::Strings;
   p.SetStrings = [set](TObject& o, const std::vector<String>& v) { std::invoke(set, static_cast<C&>(o), v); };
+  return p;
+}
+
+// A reference to another component of the same form ("LargeImages = ImageList1").
+template <class C, class T>
+TPropInfo Reference(const wchar_t* name, void (C::*set)(T*)) {
+  TPropInfo p;
+  p.Name = name;
+  p.Kind = TPropKind::Component;
+  p.SetComponent = [set](TObject& o, TComponent* c) {
+    (static_cast<C&>(o).*set)(c && c->Is<T>() ? static_cast<T*>(c) : nullptr);
+  };
   return p;
 }
 

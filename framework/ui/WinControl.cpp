@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "framework/core/Exceptions.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Font.h"
 #include "framework/ui/GdiHandles.h"
@@ -418,12 +419,14 @@ void TWinControl::WMPaint(TMessage& message) {
   RECT r = ps.rcPaint;
   const int w = r.right - r.left, h = r.bottom - r.top;
   if (w > 0 && h > 0) {
-    TMemoryDC memory(screen, w, h);
-    SetViewportOrgEx(memory.DC(), -r.left, -r.top, nullptr);
-    SelectObject(memory.DC(), FontHandle());
-    Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory.DC()), 0);
-    SetViewportOrgEx(memory.DC(), 0, 0, nullptr);
-    BitBlt(screen, r.left, r.top, w, h, memory.DC(), 0, 0, SRCCOPY);
+    TMemoryDC memory(screen);
+    TOwnedBitmap buffer(CreateCompatibleBitmap(screen, w, h));
+    TSelectObject useBuffer(memory, buffer);
+    TSelectObject useFont(memory, FontHandle());
+    SetViewportOrgEx(memory, -r.left, -r.top, nullptr);
+    Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
+    SetViewportOrgEx(memory, 0, 0, nullptr);
+    BitBlt(screen, r.left, r.top, w, h, memory, 0, 0, SRCCOPY);
   }
   EndPaint(handle_, &ps);
 }

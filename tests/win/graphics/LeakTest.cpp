@@ -33,13 +33,15 @@ TEST(GdiLeak, TheHandleTableRunsOutWithinTheLoop) {
 }
 
 TEST(GdiLeak, FontBrushAndPen) {
+  // Each handle is made, the object changed (the handle made again), then everything freed.
   for (int i = 0; i < kCycles; ++i) {
     TFont font;
-    font.SetHeight(-10 - (i & 7));
     TBrush brush;
-    brush.SetColor(static_cast<TColor>(i & 0xFFFFFF));
     TPen pen;
-    pen.SetWidth(1 + (i & 1));
+    ASSERT_TRUE(font.Handle() && brush.Handle() && pen.Handle()) << "cycle " << i;
+    font.SetHeight(-20 - (i & 7));
+    brush.SetColor(static_cast<TColor>(i & 0xFFFFFF));
+    pen.SetWidth(2 + (i & 1));
     ASSERT_TRUE(font.Handle() && brush.Handle() && pen.Handle()) << "cycle " << i;
   }
 }

@@ -1,0 +1,53 @@
+#pragma once
+// The main window: four category buttons, the tweak list filled from the catalogue files, and the
+// dispatch of a double-clicked item to the tweak its id names.
+#include <windows.h>
+
+#include "framework/ui/FileDialogs.h"
+#include "framework/ui/Form.h"
+#include "framework/ui/ImageList.h"
+#include "framework/ui/ListView.h"
+#include "framework/ui/Panel.h"
+#include "framework/ui/SpeedButton.h"
+#include "framework/ui/StatusBar.h"
+
+class TForm1 : public TForm {
+  KORVEL_CLASS(TForm1)
+ public:
+  explicit TForm1(TComponent* owner);
+
+  TSpeedButton* SpeedButton1;
+  TSpeedButton* SpeedButton2;
+  TSpeedButton* SpeedButton3;
+  TSpeedButton* SpeedButton4;
+  TListView* ListView1;
+  TStatusBar* StatusBar1;
+  TPanel* Panel1;
+  TImageList* ImageList1;
+  TOpenDialog* OpenDialog1;
+  TSaveDialog* SaveDialog1;
+  TOpenPictureDialog* OpenPictureDialog1;
+
+  void SpeedButton1Click(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+  void SpeedButton3Click(TObject* Sender);
+  void SpeedButton4Click(TObject* Sender);
+  void ListView1DblClick(TObject* Sender);
+
+  // Fills the list from the catalogue file of a category (100, 200, 300 or 400).
+  void LoadCatalogue(int base, TListView* list);
+  // Runs the tweak whose id the first selected item carries; an id without a tweak does nothing.
+  void RunTweak(TListView* list);
+  // The catalogue file of a category: <folder of the executable>\view\<base>.txt.
+  static String CataloguePath(int base);
+
+  // The registry operations every tweak uses.
+  void WriteStringValue(HKEY root, const String& keyPath, const String& valueName, const String& text);
+  void WriteIntegerValue(HKEY root, const String& keyPath, const String& valueName, int32_t value);
+  void ClearHistoryKey(HKEY root, const String& keyPath);
+
+  // Tweaks.
+  void ClearRecentDocuments();  // 107
+  void ClearRunHistory();       // 108
+  void ClearTypedUrls();        // 408
+};
