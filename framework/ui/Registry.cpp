@@ -3,7 +3,7 @@
 #include "framework/core/Format.h"
 
 namespace {
-constexpr REGSAM kView = 0;
+constexpr REGSAM kView = KEY_WOW64_64KEY;
 }
 
 String RegistryErrorText(LONG code) {
