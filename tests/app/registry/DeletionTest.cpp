@@ -25,6 +25,8 @@ const ValueDeletionCase kValueDeletion[] = {
     {"locked key without the value", true, false, true, true},
 };
 
+void PrintTo(const ValueDeletionCase& c, std::ostream* os) { *os << c.Why; }
+
 class ValueDeletionTest : public testing::TestWithParam<ValueDeletionCase> {};
 
 TEST_P(ValueDeletionTest, ReportsWhetherTheValueIsGone) {

@@ -88,6 +88,13 @@ void RawSetString(HKEY root, const String& path, const String& name, const Strin
   RegCloseKey(key);
 }
 
+void RawDeleteValue(HKEY root, const String& path, const String& name) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(root, path.c_str(), 0, KEY_SET_VALUE | kView64, &key) != ERROR_SUCCESS) return;
+  RegDeleteValueW(key, name.c_str());
+  RegCloseKey(key);
+}
+
 int RawSubKeyCount(HKEY root, const String& path) {
   HKEY key = nullptr;
   if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ | kView64, &key) != ERROR_SUCCESS) return -1;

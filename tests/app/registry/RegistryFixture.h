@@ -41,6 +41,7 @@ std::optional<std::string> RawReadAnsi(HKEY root, const String& path, const Stri
 void RawCreate(HKEY root, const String& path, DWORD options = REG_OPTION_NON_VOLATILE, REGSAM view = kView64);
 void RawSetDword(HKEY root, const String& path, const String& name, DWORD value, REGSAM view = kView64);
 void RawSetString(HKEY root, const String& path, const String& name, const String& value);
+void RawDeleteValue(HKEY root, const String& path, const String& name);
 int RawSubKeyCount(HKEY root, const String& path);
 
 // Takes the right to change a key from everyone: its DACL then allows reading and changing the
