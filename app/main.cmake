@@ -18,7 +18,10 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/AppRegistration.cpp)
   target_link_libraries(korvel_app PUBLIC korvel_app_registry korvel_ui)
 
-  add_executable(Korvel WIN32 ${CMAKE_CURRENT_LIST_DIR}/Korvel.cpp ${CMAKE_CURRENT_BINARY_DIR}/Korvel.rc)
+  # The forms' descriptions and the manifest, as resources; tests that create the forms link them too.
+  add_library(korvel_resources OBJECT ${CMAKE_CURRENT_BINARY_DIR}/Korvel.rc)
+
+  add_executable(Korvel WIN32 ${CMAKE_CURRENT_LIST_DIR}/Korvel.cpp $<TARGET_OBJECTS:korvel_resources>)
   target_link_libraries(Korvel PRIVATE korvel_app)
   target_link_options(Korvel PRIVATE -municode)
   set_target_properties(Korvel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)

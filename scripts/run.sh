@@ -14,7 +14,7 @@ fi
 
 source "$repo/scripts/wine-env.sh"
 korvel_wine_env
-LC_ALL=zh_CN.UTF-8 wine "$exe" >/dev/null 2>&1 &
+env LC_ALL=zh_CN.UTF-8 wine "$exe" >/dev/null 2>&1 &
 shot="$repo/build/screenshot.png"
 # The main window's caption tells that it is up.
 for _ in $(seq 1 60); do

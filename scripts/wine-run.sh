@@ -7,4 +7,4 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/wine-env.sh"
 korvel_wine_env
 # Simplified Chinese (code page 936) for the program only, not for this shell.
-LC_ALL=zh_CN.UTF-8 exec wine "$@"
+exec env LC_ALL=zh_CN.UTF-8 wine "$@"

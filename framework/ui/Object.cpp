@@ -91,6 +91,10 @@ bool SetPropertyByName(TObject& object, const String& name, const String& value)
     case TPropKind::Integer:
     case TPropKind::Color: {
       if (!prop->SetOrdinal || value.empty()) return false;
+      if (int64_t named = 0; prop->IdentToOrdinal && prop->IdentToOrdinal(value, named)) {
+        prop->SetOrdinal(object, named);
+        return true;
+      }
       size_t used = 0;
       long long number = 0;
       try {

@@ -29,10 +29,13 @@ class Lexer {
   const Token& Peek() const { return current_; }
   Token Next() {
     Token t = current_;
+    lastLine_ = t.line;
     Advance();
     return t;
   }
   int Line() const { return current_.line; }
+  // The line of the token taken last: where a value that turned out wrong stands.
+  int LastLine() const { return lastLine_; }
 
  private:
   wchar_t At(size_t i) const { return i < s_.size() ? s_[i] : L'\0'; }
@@ -177,6 +180,7 @@ class Lexer {
   const String& s_;
   size_t pos_ = 0;
   int line_ = 1;
+  int lastLine_ = 1;
   Token current_;
 };
 
@@ -207,7 +211,7 @@ class Reader {
     root_.SetComponentState(TComponentStateItem::csLoading, true);
     loaded_.push_back(&root_);
     ReadBody(root_);
-    if (lex_.Peek().kind != TokenKind::End) Fail(L"描述结束后还有内容");
+    if (lex_.Peek().kind != TokenKind::End) FailAhead(L"描述结束后还有内容");
     // References may name components stored further down: resolve them once all exist.
     for (const Fixup& f : fixups_) {
       TComponent* target = root_.FindComponent(f.name);
@@ -218,22 +222,26 @@ class Reader {
   }
 
  private:
-  [[noreturn]] void Fail(const String& what) const {
-    throw EReadError(L"窗体描述第 " + IntToStr(lex_.Line()) + L" 行有误：" + what);
+  [[noreturn]] void Fail(const String& what, int line) const {
+    throw EReadError(L"窗体描述第 " + IntToStr(line) + L" 行有误：" + what);
   }
+  // About what was read last.
+  [[noreturn]] void Fail(const String& what) const { Fail(what, lex_.LastLine()); }
+  // About the token that comes next.
+  [[noreturn]] void FailAhead(const String& what) const { Fail(what, lex_.Line()); }
 
   Token Expect(TokenKind kind, const wchar_t* what) {
-    if (lex_.Peek().kind != kind) Fail(String(L"此处应为") + what);
+    if (lex_.Peek().kind != kind) FailAhead(String(L"此处应为") + what);
     return lex_.Next();
   }
 
   void ExpectSymbol(const wchar_t* symbol) {
-    if (lex_.Peek().kind != TokenKind::Symbol || lex_.Peek().text != symbol) Fail(String(L"此处应为 ") + symbol);
+    if (lex_.Peek().kind != TokenKind::Symbol || lex_.Peek().text != symbol) FailAhead(String(L"此处应为 ") + symbol);
     lex_.Next();
   }
 
   void ExpectIdent(const wchar_t* word) {
-    if (lex_.Peek().kind != TokenKind::Ident || !SameIdent(lex_.Peek().text, word)) Fail(String(L"此处应为 ") + word);
+    if (lex_.Peek().kind != TokenKind::Ident || !SameIdent(lex_.Peek().text, word)) FailAhead(String(L"此处应为 ") + word);
     lex_.Next();
   }
 
@@ -248,7 +256,7 @@ class Reader {
   // Properties and children of one object, up to its "end".
   void ReadBody(TPersistent& object) {
     while (!PeekIdent(L"end")) {
-      if (lex_.Peek().kind == TokenKind::End) Fail(L"缺少 end");
+      if (lex_.Peek().kind == TokenKind::End) FailAhead(L"缺少 end");
       if (PeekIdent(L"object")) {
         ReadChild(object);
         continue;
