@@ -117,4 +117,22 @@ TEST(OutcomeBoxTest, ValueDeletionReportsDoneOrFailure) {
   EXPECT_EQ(watcher.Dialogs()[2].Caption, L"提示");
 }
 
+// A write that fails in a handler rises to the application's top-level error box with its text.
+TEST(OutcomeBoxTest, FailedWriteReachesTheErrorBox) {
+  ScratchKey scratch;
+  RawCreate(scratch.Root(), scratch.Path());
+  RawCreate(scratch.Root(), scratch.Sub(L"Volatile"), REG_OPTION_VOLATILE);
+  DialogWatcher watcher;
+  try {
+    WriteIntegerValue(scratch.Root(), scratch.Sub(L"Volatile\\CrashControl"), L"AutoReboot", 1);
+    ADD_FAILURE() << "the write did not raise";
+  } catch (...) {
+    Application->HandleException(nullptr);
+  }
+  ASSERT_THAT(watcher.Dialogs(), SizeIs(1));
+  EXPECT_EQ(watcher.Dialogs()[0].Caption, Application->Title());
+  EXPECT_THAT(watcher.Dialogs()[0].Text, StartsWith(L"Failed to set data for 'AutoReboot'"));
+  EXPECT_THAT(watcher.Failures(), IsEmpty());
+}
+
 }  // namespace
