@@ -22,21 +22,32 @@ korvel_display() {
   export DISPLAY=":$num"
 }
 
+# Bump when the prefix settings below change, so existing prefixes get them too.
+korvel_prefix_version=2
+
 korvel_prefix_init() {
   # wineboot once per prefix; Mono and Gecko are declined so it never waits on a dialog.
-  [ -f "$WINEPREFIX/.korvel-ready" ] && return 0
+  [ "$(cat "$WINEPREFIX/.korvel-ready" 2>/dev/null)" = "$korvel_prefix_version" ] && return 0
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    [ -f "$WINEPREFIX/.korvel-ready" ] && exit 0
+    [ "$(cat "$WINEPREFIX/.korvel-ready" 2>/dev/null)" = "$korvel_prefix_version" ] && exit 0
     WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
     # The dialogs name Windows fonts that Wine lacks; map them onto the installed CJK font.
     local fonts='HKCU\Software\Wine\Fonts\Replacements'
     for f in "宋体" "SimSun" "MS Sans Serif" "Microsoft Sans Serif" "Tahoma"; do
       wine reg add "$fonts" /v "$f" /t REG_SZ /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1
     done
+    # Windows live on a Wine virtual desktop: frames and activation as under a window manager
+    # (plain Xvfb has none, and Wine then waits about 2 s whenever a top-level window hides).
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /t REG_SZ /d 1280x1000 /f >/dev/null 2>&1
+    # A crashing test ends instead of waiting for a debugger that nobody answers.
+    for view in /reg:64 /reg:32; do
+      wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /f $view >/dev/null 2>&1
+    done
     wineserver -w
-    touch "$WINEPREFIX/.korvel-ready"
+    echo "$korvel_prefix_version" > "$WINEPREFIX/.korvel-ready"
   ) 9>"$WINEPREFIX.lock"
 }
 
