@@ -46,6 +46,14 @@ class TForm1 : public TForm {
   void WriteIntegerValue(HKEY root, const String& keyPath, const String& valueName, int32_t value);
   void ClearHistoryKey(HKEY root, const String& keyPath);
 
+  // Dialog launchers: each creates a new dialog owned by this window and shows it modally.
+  void ShowIntegerChoice(HKEY root, const String& keyPath, const String& firstCaption, const String& secondCaption,
+                         const String& valueName, int32_t baseValue);
+  void ShowStringChoice(HKEY root, const String& keyPath, const String& firstCaption, const String& secondCaption,
+                        const String& firstValue, const String& secondValue, const String& valueName);
+  void ShowDumpSetting();
+  void ShowColorSetting(HKEY root, const String& keyPath, const String& valueName, const String& labelText);
+
   // Tweaks.
   void ClearRecentDocuments();  // 107
   void ClearRunHistory();       // 108
