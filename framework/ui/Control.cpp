@@ -247,14 +247,14 @@ void TControl::HandleMouse(TMessage& message) {
       break;
     case WM_LBUTTONDBLCLK:
       pressed_ = true;
-      DblClick();
+      if (clickEvents_) DblClick();
       MouseDown(TMouseButton::mbLeft, shift.Include(TShiftStateItem::ssDouble), x, y);
       break;
     case WM_LBUTTONUP: {
       const bool wasPressed = pressed_;
       pressed_ = false;
       MouseUp(TMouseButton::mbLeft, shift, x, y);
-      if (wasPressed && clickOnRelease_ && x >= 0 && y >= 0 && x < Width() && y < Height()) Click();
+      if (wasPressed && clickEvents_ && x >= 0 && y >= 0 && x < Width() && y < Height()) Click();
       break;
     }
     case WM_RBUTTONDOWN: MouseDown(TMouseButton::mbRight, shift, x, y); break;

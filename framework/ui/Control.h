@@ -126,8 +126,10 @@ class TControl : public TComponent {
   // Takes the parent's font or colour where ParentFont/ParentColor ask for it.
   void SyncParentFont();
   void SyncParentColor();
-  // Whether a press and release in the control makes a click (buttons turn it off and click themselves).
-  bool clickOnRelease_ = true;
+  // Whether the framework turns the control's mouse presses into Click and DblClick. Controls that
+  // click themselves (buttons) or that report clicks through notifications (common controls)
+  // turn it off, so that no click is reported twice.
+  bool clickEvents_ = true;
   bool mouseInControl_ = false;
   bool pressed_ = false;  // left button went down over the control
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;

@@ -66,7 +66,7 @@ TCustomListView::TCustomListView(TComponent* owner) : TWinControl(owner), items_
   SetBounds(0, 0, 250, 150);
   SetColor(clWindow);
   SetTabStop(true);
-  clickOnRelease_ = false;  // clicks come from the control's own notifications
+  clickEvents_ = false;  // clicks come from the control's own notifications
 }
 
 TCustomListView::~TCustomListView() { Destroying(); }

@@ -30,7 +30,7 @@ const TClassInfo& TSpeedButton::StaticClass() {
 TSpeedButton::TSpeedButton(TComponent* owner) : TGraphicControl(owner), glyph_(std::make_unique<TBitmap>()) {
   SetBounds(0, 0, 23, 22);
   SetParentColor(true);
-  clickOnRelease_ = false;  // the button decides itself when a release is a click
+  clickEvents_ = false;  // the button decides itself when a release is a click
   glyph_->OnChange = [this](TObject*) { Invalidate(); };
 }
 

@@ -11,6 +11,7 @@ if(WIN32)
       ${CMAKE_CURRENT_LIST_DIR}/framework/ErrorBoxTest.cpp
       ${CMAKE_CURRENT_LIST_DIR}/framework/StoredDescriptionTest.cpp
       ${CMAKE_CURRENT_LIST_DIR}/framework/FormTest.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/framework/CommonControlClickTest.cpp
     LIBS korvel_ui korvel_test_support
     TIMEOUT 120)
 endif()
