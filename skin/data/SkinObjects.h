@@ -1,0 +1,78 @@
+#pragma once
+// Skin objects: one image of a skin plus the rules for drawing it (margins, state frames, tiled or
+// stretched middle, magenta transparency), as the drawing primitives take them. Each object owns
+// its bitmaps; an empty bitmap means the skin has no image for it.
+#include "framework/ui/Bitmap.h"
+#include "framework/ui/Color.h"
+#include "framework/ui/GraphicsTypes.h"
+
+class TDataSkinObject : public TObject {
+  KORVEL_CLASS(TDataSkinObject)
+ public:
+  explicit TDataSkinObject(const String& name) : Name(name) {}
+  TDataSkinObject(const TDataSkinObject&) = delete;
+  TDataSkinObject& operator=(const TDataSkinObject&) = delete;
+
+  int32_t LeftWidth = 0, TopHeight = 0, RightWidth = 0, BottomHeight = 0;
+  TBitmap Bitmap;
+  int32_t Trans = 0;  // non-zero: magenta pixels are transparent
+  int32_t Tile = 0;   // non-zero: the middle is tiled (the frame borders keep their Stretch key here)
+  String Name;
+  int32_t FrameCount = 0;
+  int32_t Style = 0;
+  // Colour numbers as the description gives them, -1 when absent.
+  int32_t NormalColour = -1, MouseOverColour = -1, PressedColour = -1;
+  // Text colours of the same states.
+  TColor NormalColour2 = 0, MouseOverColour2 = 0, PressedColour2 = 0;
+
+  // The margin rectangle (left, top, right, bottom) the nine-slice primitives take.
+  TRect Margins() const { return TRect{LeftWidth, TopHeight, RightWidth, BottomHeight}; }
+};
+
+// Adds a second image: the tab panel's border, the progress chunk, the up-down glyphs, the
+// mirrored combo button.
+class TDataSkinBorder : public TDataSkinObject {
+  KORVEL_CLASS(TDataSkinBorder)
+ public:
+  using TDataSkinObject::TDataSkinObject;
+  TBitmap Bitmap2;
+};
+
+// The caption text: the margins hold TextShift, TextShiftVert, TextRightClip and 0, and Bitmap the
+// text-back image.
+class TDataSkinTitle : public TDataSkinObject {
+  KORVEL_CLASS(TDataSkinTitle)
+ public:
+  using TDataSkinObject::TDataSkinObject;
+  int32_t TextAlignment = 0;
+  int32_t Textbackground = 0;
+  int32_t FontHeight = 0;
+  int32_t TXTBackleft = 0;
+  int32_t TXTBackRight = 0;
+  TColor ActiveText = clNone;    // clNone: the description gives none
+  TColor InActiveText = clNone;
+};
+
+class TDataSkinButton : public TDataSkinObject {
+  KORVEL_CLASS(TDataSkinButton)
+ public:
+  using TDataSkinObject::TDataSkinObject;
+  TBitmap CheckBitmap;
+  TBitmap RadioBitmap;
+  int32_t RadioButtonFrame = 0;  // frame counts of the two images above
+  int32_t CheckButtonFrame = 0;
+};
+
+// One caption button; what its fields mean on the caption is the form skinner's.
+class TDataSkinSysButton : public TDataSkinObject {
+  KORVEL_CLASS(TDataSkinSysButton)
+ public:
+  using TDataSkinObject::TDataSkinObject;
+  int32_t Action = 0;
+  int32_t Align = 0;
+  int32_t Xcoord = 0;
+  int32_t Ycoord = 0;
+  int32_t CombineOp = 0;
+  int32_t Visibility = 0;
+  int32_t Visibility1 = 0;
+};
