@@ -1,5 +1,6 @@
 #include "framework/ui/FrameworkRegistration.h"
 
+#include "framework/ui/DialogControlsRegistration.h"
 #include "framework/ui/DialogRegistration.h"
 #include "framework/ui/Form.h"
 #include "framework/ui/GraphicsRegistration.h"
@@ -14,4 +15,5 @@ void RegisterFrameworkClasses() {
     RegisterComponentClass(*info);
   RegisterGraphicsClasses();
   RegisterDialogClasses();
+  RegisterDialogControlClasses();
 }
