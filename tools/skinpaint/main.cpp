@@ -1,0 +1,33 @@
+// skinpaint OUTDIR: paints every picture of the shipped skin into OUTDIR as 24-bit BMP files, named
+// as the skin's description and members list name them.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "tools/skinpaint/BmpFile.h"
+#include "tools/skinpaint/SkinArt.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: skinpaint OUTDIR\n");
+    return 2;
+  }
+  const std::filesystem::path dir = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  TSkinImages images;
+  PaintFrameArt(images);
+  PaintControlArt(images);
+  PaintMenuArt(images);
+  PaintScrollArt(images);
+  for (const TSkinImage& image : images) {
+    const std::vector<uint8_t> bytes = EncodeBmp24(image.Picture);
+    std::ofstream out(dir / image.Name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) {
+      std::fprintf(stderr, "skinpaint: cannot write %s\n", (dir / image.Name).string().c_str());
+      return 2;
+    }
+  }
+  return 0;
+}
