@@ -1,0 +1,94 @@
+// The main window of the built program: its start state, the four catalogues shown by the category
+// buttons, a second click on the shown category, and an item whose tweak does nothing yet.
+#include "tests/e2e/CatalogueFile.h"
+#include "tests/e2e/MainWindowFixture.h"
+#include "tests/e2e/RemoteStatusBar.h"
+#include "tests/e2e/UserInput.h"
+
+namespace {
+String ChildText(HWND parent, const wchar_t* className) {
+  HWND child = FindWindowExW(parent, nullptr, className, nullptr);
+  return child ? WindowTextOf(child) : L"<no " + String(className) + L">";
+}
+
+// A centred status-bar panel may come back with the tab that centres it.
+String WithoutLeadingTabs(String text) { return text.erase(0, text.find_first_not_of(L'\t')); }
+}  // namespace
+
+using MainWindowTest = MainWindowFixture;
+
+TEST_F(MainWindowTest, StartsWithAnEmptyListAndNoOtherWindow) {
+  RECT client = {};
+  GetClientRect(korvel_.MainWindow(), &client);
+  EXPECT_EQ(client.right, 424);
+  EXPECT_EQ(client.bottom, 340);
+
+  EXPECT_EQ(items_->Count(), 0);
+  EXPECT_EQ(items_->SelectedIndex(), -1);
+  EXPECT_TRUE(OtherVisibleWindows().empty()) << "a window besides the main window is shown at start";
+  for (HWND window : korvel_.TopLevelWindows())
+    EXPECT_NE(ClassNameOf(window), L"#32770") << "a dialog exists at start: " << WindowTextOf(window);
+
+  HWND statusBar = FindWindowExW(korvel_.MainWindow(), nullptr, L"TStatusBar", nullptr);
+  ASSERT_NE(statusBar, nullptr);
+  EXPECT_EQ(WithoutLeadingTabs(RemoteStatusPanelText(korvel_.Process(), statusBar, 0)), L"最简洁的优化设置工具");
+  EXPECT_EQ(ChildText(korvel_.MainWindow(), L"TPanel"), L"小提示：按钮要双击打开哦~");
+}
+
+TEST_F(MainWindowTest, EachCategoryButtonShowsItsCatalogueFromBesideTheExecutable) {
+  struct TCase {
+    int Button;
+    int Base;
+    size_t Lines;  // what we ship; a file that lost or gained a line shows here
+  };
+  const TCase cases[] = {{1, 100, 9}, {2, 200, 11}, {3, 300, 9}, {4, 400, 9}, {1, 100, 9}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "category button " << c.Button);
+    const TCatalogueFile file = ReadCatalogueFile(CataloguePath(c.Base));
+    EXPECT_TRUE(file.HasUtf8Bom);
+    ASSERT_EQ(file.Lines.size(), c.Lines);
+
+    ASSERT_NO_FATAL_FAILURE(ShowCategory(c.Button));
+    EXPECT_EQ(items_->Captions(), file.Lines);
+    for (int i = 0; i < items_->Count(); ++i) EXPECT_EQ(items_->ImageIndex(i), c.Base / 100) << "item " << i;
+    EXPECT_TRUE(OtherVisibleWindows().empty()) << "showing a catalogue opened a window";
+  }
+}
+
+TEST_F(MainWindowTest, ClickingTheShownCategoryAgainReloadsTheSameList) {
+  ASSERT_NO_FATAL_FAILURE(ShowCategory(2));
+  const std::vector<String> first = items_->Captions();
+
+  // A selected item marks the old list: the reloaded items come unselected.
+  const RECT bounds = items_->ItemRect(0);
+  const TScreenPoint item = ReachablePointIn(list_, bounds);
+  ASSERT_TRUE(item.Reachable);
+  ASSERT_TRUE(ClickAt(item.Point));
+  ASSERT_TRUE(WaitUntil([&] { return items_->SelectedIndex() == 0; }, 5000));
+
+  ASSERT_NO_FATAL_FAILURE(ClickCategory(2));
+  EXPECT_TRUE(WaitUntil([&] { return items_->SelectedIndex() == -1; }, 5000))
+      << "the second click on the shown category did not reload the list";
+  EXPECT_EQ(items_->Count(), static_cast<int>(first.size()));
+  EXPECT_EQ(items_->Captions(), first);
+}
+
+TEST_F(MainWindowTest, AnItemWhoseTweakIsNotBuiltOpensNothing) {
+  ASSERT_NO_FATAL_FAILURE(ShowCategory(1));
+  ASSERT_NO_FATAL_FAILURE(OpenItem(3));  // id 104
+  Sleep(1000);
+  for (HWND window : OtherVisibleWindows())
+    ADD_FAILURE() << "a window appeared: class " << ClassNameOf(window) << ", caption " << WindowTextOf(window);
+  EXPECT_TRUE(korvel_.Running());
+  EXPECT_TRUE(IsWindowEnabled(korvel_.MainWindow()));
+  EXPECT_EQ(items_->SelectedIndex(), 3);
+
+  // The same gesture on a built tweak (107) does open its box, so the silence above is the program's.
+  ASSERT_NO_FATAL_FAILURE(OpenItem(6));
+  HWND box = WaitForOutcomeBox(10000);
+  ASSERT_NE(box, nullptr) << "the double-click does not reach the program at all";
+  const TBoxContents contents = ReadBox(box);
+  ASSERT_EQ(contents.Buttons.size(), 1u);
+  ASSERT_NO_FATAL_FAILURE(ClickButton(box, contents.Buttons[0]));
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+}
