@@ -1,5 +1,13 @@
 #include "app/AppRegistration.h"
 
 #include "app/Unit1.h"
+#include "app/dialogs/Unit2.h"
+#include "app/dialogs/Unit3.h"
+#include "app/dialogs/Unit4.h"
+#include "app/dialogs/Unit5.h"
 
-void RegisterAppClasses() { RegisterComponentClass(TForm1::StaticClass()); }
+void RegisterAppClasses() {
+  for (const TClassInfo* info : {&TForm1::StaticClass(), &TForm2::StaticClass(), &TForm3::StaticClass(),
+                                 &TForm4::StaticClass(), &TForm5::StaticClass()})
+    RegisterComponentClass(*info);
+}
