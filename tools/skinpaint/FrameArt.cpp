@@ -72,10 +72,13 @@ void PaintBottom(TRaster& frame, int index) {
   for (int y = 0; y < BorderWidth; ++y) frame.HLine(0, y, frame.Width(), rows[y]);
 }
 
-// Behind the caption text: a soft accent underline with rounded ends; the rest is see-through.
+// Behind the caption text: a soft accent underline with rounded ends; the rest is see-through. The
+// left piece (TXTBackleft) is mostly see-through, so that the line starts under the text rather than
+// under the blanks the caption is prefixed with.
+constexpr int TextBackLeft = 12;
 void PaintTextBack(TRaster& frame, int index) {
   const TRgb line = index == 0 ? AccentLight : IdleInner;
-  frame.RoundFill(2, TitleHeight - 7, frame.Width() - 4, 2, 1, line);
+  frame.RoundFill(TextBackLeft - 2, TitleHeight - 7, frame.Width() - TextBackLeft, 2, 1, line);
 }
 
 enum class TCaptionLook { Normal, Disabled, Hover };

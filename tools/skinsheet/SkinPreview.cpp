@@ -326,3 +326,55 @@ void TSkinPreview::PaintStatusBar(TCanvas& canvas, const TRect& rect) {
                    grip->Bitmap, FramesOf(*grip), 5);
   }
 }
+
+void TSkinPreview::PaintPopupMenu(TCanvas& target, int x, int y) {
+  TDataSkinObject* background = skin_.MenuBackground.get();
+  TDataSkinObject* item = skin_.MenuItem.get();
+  if (!background || !item) return;
+  struct TItem { const wchar_t* Caption; const wchar_t* Shortcut; bool Selected; };
+  const TItem items[] = {{L"Open", L"", false}, {L"Save as...", L"Ctrl+S", true}, {L"-", L"", false},
+                         {L"Export registry", L"", false}, {L"Exit", L"Alt+F4", false}};
+  const int width = 180, itemHeight = 20, separatorHeight = 8;
+  int height = 6;
+  for (const TItem& i : items) height += i.Caption[0] == L'-' ? separatorHeight : itemHeight;
+  auto menu = BuildNineSlice(Rect(0, 0, width, height), background->Bitmap, background->LeftWidth,
+                             background->TopHeight, background->RightWidth, background->BottomHeight, false,
+                             background->Tile != 0, 1, 1);
+  if (!menu || menu->Empty()) return;
+  TCanvas& canvas = *menu->Canvas();
+  UseSystemFont(canvas, false);
+  int top = 3;
+  for (const TItem& i : items) {
+    const bool separator = i.Caption[0] == L'-';
+    const TRect r = Rect(3, top, width - 3, top + (separator ? separatorHeight : itemHeight));
+    top = r.bottom;
+    if (separator) {
+      PaintMenuSeparator(canvas, r);
+      continue;
+    }
+    DrawObjectFrame(canvas, r, *item, i.Selected ? 4 : 1);
+    const TColor colour = i.Selected ? skin_.HilightText : skin_.MenuText;
+    const int textX = r.left + 1 + item->LeftWidth + 16 + 3;
+    const int textY = r.top + (RectHeight(r) - canvas.TextHeight(L"Ag")) / 2;
+    DrawLabel(canvas, textX, textY, i.Caption, colour);
+    if (i.Shortcut[0]) DrawLabel(canvas, r.right - 11 - canvas.TextWidth(i.Shortcut), textY, i.Shortcut, colour);
+  }
+  BitBlt(target.Handle(), x, y, width, height, canvas.Handle(), 0, 0, SRCCOPY);
+}
+
+// Frame 2 of the item strip, its bottom rows when it is taller than the separator: the two margin
+// pieces and the middle stretched between them, magenta left out.
+void TSkinPreview::PaintMenuSeparator(TCanvas& canvas, const TRect& rect) {
+  TDataSkinObject& item = *skin_.MenuItem;
+  const int fw = item.Bitmap.Width() / FramesOf(item), h = RectHeight(rect), w = RectWidth(rect);
+  const int sourceTop = item.Bitmap.Height() > h ? item.Bitmap.Height() - h : 0;
+  const int sourceHeight = std::min(h, item.Bitmap.Height());
+  TBitmap piece(w, h);
+  HDC dst = piece.Canvas()->Handle(), src = item.Bitmap.Canvas()->Handle();
+  SetStretchBltMode(dst, COLORONCOLOR);
+  const int l = item.LeftWidth, r = item.RightWidth;
+  StretchBlt(dst, 0, 0, l, h, src, fw, sourceTop, l, sourceHeight, SRCCOPY);
+  StretchBlt(dst, w - r, 0, r, h, src, 2 * fw - r, sourceTop, r, sourceHeight, SRCCOPY);
+  StretchBlt(dst, l, 0, w - l - r, h, src, fw + l, sourceTop, fw - l - r, sourceHeight, SRCCOPY);
+  DrawTransparent(canvas.Handle(), rect, piece, kSkinTransparentColor);
+}

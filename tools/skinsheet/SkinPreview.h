@@ -19,6 +19,9 @@ class TSkinPreview {
 public:
   explicit TSkinPreview(TSkinData& skin) : skin_(skin) {}
   void Paint(TCanvas& target, int x, int y, const TPreviewWindow& window);
+  // A popup menu as the popup-menu skinner and the owner-drawn items make it: background with its
+  // ring, a selected item, a separator, a shortcut.
+  void PaintPopupMenu(TCanvas& target, int x, int y);
 
 private:
   void PaintBorder(TCanvas& canvas, const TRect& rect, TDataSkinObject& border, bool vertical, int frameIndex);
@@ -36,6 +39,7 @@ private:
   void PaintTrackBar(TCanvas& canvas, const TRect& rect);
   void PaintUpDown(TCanvas& canvas, const TRect& rect);
   void PaintStatusBar(TCanvas& canvas, const TRect& rect);
+  void PaintMenuSeparator(TCanvas& canvas, const TRect& rect);
 
   TSkinData& skin_;
 };

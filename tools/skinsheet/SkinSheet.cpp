@@ -66,10 +66,10 @@ void TSkinSheet::Note(const String& text) {
 }
 
 void TSkinSheet::PaintPreviews() {
-  Heading(L"Windows: active, inactive, a dialog (close only, hot) and a window with only a minimise box");
+  Heading(L"Windows: active, inactive, a dialog (close only, hot), a window with only a minimise box, a popup menu");
   TCanvas& c = *sheet_->Canvas();
   // A desktop-like backdrop, so that the cut-out corners show.
-  FillColour(c, Rect(Margin, y_, SheetWidth - Margin, y_ + 356), RGBColor(96, 112, 128));
+  FillColour(c, Rect(Margin, y_, SheetWidth - Margin, y_ + 456), RGBColor(96, 112, 128));
   TSkinPreview preview(skin_);
   TPreviewWindow active;
   active.Caption = L"Korvel \u7cfb\u7edf\u4f18\u5316 (active)";
@@ -91,7 +91,8 @@ void TSkinSheet::PaintPreviews() {
   minimiseOnly.HasMinimize = true;
   minimiseOnly.HotCaptionButton = -1;
   preview.Paint(c, Margin + 884, y_ + 160, minimiseOnly);
-  y_ += 364;
+  preview.PaintPopupMenu(c, Margin + 884, y_ + 306);
+  y_ += 464;
 }
 
 void TSkinSheet::PaintColours() {
