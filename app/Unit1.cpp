@@ -63,20 +63,25 @@ void TForm1::LoadCatalogue(int base, TListView* list) {
 namespace {
 using TTweak = void (TForm1::*)();
 
-// Every tweak id and its handler; ids whose handler is null are not built yet and do nothing.
+// Every tweak id and its handler; any other id does nothing.
 struct TweakEntry {
   int id;
   TTweak handler;
 };
 constexpr TweakEntry kTweaks[] = {
-    {101, nullptr}, {102, nullptr}, {103, nullptr}, {104, nullptr}, {105, nullptr}, {106, nullptr},
-    {107, &TForm1::ClearRecentDocuments}, {108, &TForm1::ClearRunHistory}, {109, nullptr},
-    {201, nullptr}, {202, nullptr}, {203, nullptr}, {204, nullptr}, {205, nullptr}, {206, nullptr},
-    {207, nullptr}, {208, nullptr}, {209, nullptr}, {210, nullptr}, {211, nullptr},
-    {301, nullptr}, {302, nullptr}, {303, nullptr}, {304, nullptr}, {305, nullptr}, {306, nullptr},
-    {307, nullptr}, {308, nullptr}, {309, nullptr},
-    {401, nullptr}, {402, nullptr}, {403, nullptr}, {404, nullptr}, {405, nullptr}, {406, nullptr},
-    {407, nullptr}, {408, &TForm1::ClearTypedUrls}, {409, nullptr},
+    {101, &TForm1::BackupRegistry},       {102, &TForm1::RestoreRegistry},      {103, &TForm1::ChooseAutoReboot},
+    {104, &TForm1::ChooseHiddenFiles},    {105, &TForm1::ChooseFileExtensions}, {106, &TForm1::ChooseProtectedFiles},
+    {107, &TForm1::ClearRecentDocuments}, {108, &TForm1::ClearRunHistory},      {109, &TForm1::ChooseControlPanel},
+    {201, &TForm1::ChooseTaskbarLock},    {202, &TForm1::ChooseRecentDocsHistory},
+    {203, &TForm1::ChooseMaxAnimation},   {204, &TForm1::ChooseMinAnimation},   {205, &TForm1::SetWallpaper},
+    {206, &TForm1::ChooseDesktopIcons},   {207, &TForm1::ChooseStartMenuRun},   {208, &TForm1::ChooseStartMenuLogoff},
+    {209, &TForm1::SetFontSmoothing},     {210, &TForm1::SetClockText},         {211, &TForm1::RemoveShortcutMarker},
+    {301, &TForm1::ChooseProtectionMode}, {302, &TForm1::SetWaitToKillTimeout}, {303, &TForm1::ChooseDllSearchOrder},
+    {304, &TForm1::SetHungAppTimeout},    {305, &TForm1::SetCompanyName},       {306, &TForm1::SetUserName},
+    {307, &TForm1::ChooseDumpSetting},    {308, &TForm1::SetDiskSpaceThreshold}, {309, &TForm1::ChooseBootDefrag},
+    {401, &TForm1::SetBrowserTitle},      {402, &TForm1::SetStartPage},         {403, &TForm1::SetLinkColor},
+    {404, &TForm1::SetVisitedLinkColor},  {405, &TForm1::ChooseHoverColor},     {406, &TForm1::SetBackgroundColor},
+    {407, &TForm1::ChooseStatusBarUrls},  {408, &TForm1::ClearTypedUrls},       {409, &TForm1::ChooseCacheEmptying},
 };
 }  // namespace
 
@@ -97,15 +102,3 @@ void TForm1::WriteIntegerValue(HKEY root, const String& keyPath, const String& v
 }
 
 void TForm1::ClearHistoryKey(HKEY root, const String& keyPath) { ::ClearHistoryKey(root, keyPath); }
-
-void TForm1::ClearRecentDocuments() {
-  ClearHistoryKey(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\RecentDocs");
-}
-
-void TForm1::ClearRunHistory() {
-  ClearHistoryKey(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\RunMRU");
-}
-
-void TForm1::ClearTypedUrls() {
-  ClearHistoryKey(HKEY_CURRENT_USER, L"Software\\Microsoft\\Internet Explorer\\TypedURLs");
-}
