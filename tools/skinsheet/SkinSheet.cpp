@@ -6,6 +6,7 @@
 #include "skin/data/SkinDraw.h"
 #include "tools/skinsheet/SheetDrawing.h"
 #include "tools/skinsheet/SkinPreview.h"
+#include "tools/skinsheet/SkinSlots.h"
 
 namespace {
 constexpr int SheetWidth = 1360;
@@ -35,7 +36,11 @@ std::unique_ptr<TBitmap> TSkinSheet::Paint() {
   c.Font()->SetHeight(-16);
   c.Font()->SetStyle({TFontStyle::fsBold});
   DrawLabel(c, Margin, y_, L"Skin sheet: " + title_, LabelColour);
-  y_ += 28;
+  y_ += 24;
+  const std::vector<String> empty = EmptySkinSlots(skin_);
+  String slots = empty.empty() ? String(L"Every skin-object slot holds an image.") : String(L"Empty slots:");
+  for (const String& slot : empty) slots += L" " + slot;
+  Note(slots);
   PaintPreviews();
   PaintColours();
   PaintObjects();

@@ -5,7 +5,8 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SkinSheet.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SkinPreview.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SheetDrawing.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/SheetDrawing.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SkinSlots.cpp)
   target_link_libraries(skinsheet PRIVATE korvel_skin_data)
   target_link_options(skinsheet PRIVATE -municode)
   set_target_properties(skinsheet PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
