@@ -2,7 +2,7 @@
 # (target default_skin), for the main window's description to carry; and the skin-sheet tool.
 if(WIN32)
   set(skin_tools ${HOST_TOOLS_DIR})
-  if(NOT skin_tools AND EXISTS ${KORVEL_ROOT}/build/host/tools/skinpack)
+  if(NOT skin_tools AND EXISTS ${KORVEL_ROOT}/build/host/tools/skinpack AND EXISTS ${KORVEL_ROOT}/build/host/tools/skinpaint)
     set(skin_tools ${KORVEL_ROOT}/build/host/tools)
   endif()
   if(skin_tools)
