@@ -42,7 +42,14 @@ struct TClearingCase {
   bool KeyPresent;       // false: the key is absent beforehand, the box comes all the same
 };
 
-class HistoryClearingTest : public MainWindowFixture, public testing::WithParamInterface<TClearingCase> {};
+class HistoryClearingTest : public MainWindowFixture, public testing::WithParamInterface<TClearingCase> {
+ protected:
+  // The keys this test made go also when it stops half-way.
+  void TearDown() override {
+    MainWindowFixture::TearDown();
+    for (const wchar_t* path : kHistoryKeys) RegDeleteTreeW(HKEY_CURRENT_USER, path);
+  }
+};
 
 std::string CaseName(const testing::TestParamInfo<TClearingCase>& info) { return info.param.Name; }
 void PrintTo(const TClearingCase& c, std::ostream* out) { *out << c.Name; }
@@ -87,7 +94,6 @@ TEST_P(HistoryClearingTest, OpeningTheItemClearsItsKeyAndSaysSo) {
       EXPECT_TRUE(KeyExists(String(path) + L"\\.txt\\Deeper")) << "cleared by mistake: " << path;
     }
   }
-  for (const wchar_t* path : kHistoryKeys) RegDeleteTreeW(HKEY_CURRENT_USER, path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, HistoryClearingTest,

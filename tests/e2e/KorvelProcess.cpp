@@ -48,8 +48,11 @@ KorvelProcess::~KorvelProcess() {
   }
 }
 
-bool KorvelProcess::Start(const String& exe, const String& currentDirectory, DWORD timeoutMs) {
+bool KorvelProcess::Start(const String& exe, const String& currentDirectory, const String& desktop,
+                          DWORD timeoutMs) {
   STARTUPINFOW startup = {sizeof(startup)};
+  String desktopName = desktop;
+  startup.lpDesktop = desktopName.data();
   PROCESS_INFORMATION info = {};
   String commandLine = L"\"" + exe + L"\"";
   if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,

@@ -12,9 +12,10 @@ class KorvelProcess {
   KorvelProcess(const KorvelProcess&) = delete;
   KorvelProcess& operator=(const KorvelProcess&) = delete;
 
-  // Starts the executable with `currentDirectory` as its current directory and waits until its main
-  // window is visible. False (with the reason in Error()) when it does not start or show in time.
-  bool Start(const String& exe, const String& currentDirectory, DWORD timeoutMs);
+  // Starts the executable on `desktop` with `currentDirectory` as its current directory and waits
+  // until its main window is visible. False (with the reason in Error()) when it does not start or
+  // show in time.
+  bool Start(const String& exe, const String& currentDirectory, const String& desktop, DWORD timeoutMs);
 
   HANDLE Process() const { return process_; }
   DWORD ProcessId() const { return processId_; }

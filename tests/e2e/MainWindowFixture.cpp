@@ -18,15 +18,7 @@ namespace {
 constexpr DWORD kStartTimeoutMs = 30000;
 constexpr DWORD kCloseTimeoutMs = 10000;
 constexpr DWORD kReactTimeoutMs = 5000;
-
-// The build passes the executable's path as the build machine sees it; under Wine a Unix path lies
-// on drive Z:.
-String ExePath() {
-  String path;
-  for (const char* c = KORVEL_EXE; *c; ++c) path += static_cast<wchar_t>(*c == '/' ? '\\' : *c);
-  if (!path.empty() && path[0] == L'\\') path = L"Z:" + path;
-  return path;
-}
+constexpr wchar_t kDesktop[] = L"KorvelE2E";
 
 String FolderOf(const String& path) { return path.substr(0, path.find_last_of(L'\\') + 1); }
 
@@ -40,8 +32,26 @@ void WriteDecoyCatalogues(const String& dir) {
 }
 }  // namespace
 
-String MainWindowFixture::CataloguePath(int base) {
-  return FolderOf(ExePath()) + L"view\\" + std::to_wstring(base) + L".txt";
+// The build passes the executable's path as the build machine sees it; under Wine a Unix path lies
+// on drive Z:.
+String MainWindowFixture::BuiltProgram() {
+  String path;
+  for (const char* c = KORVEL_EXE; *c; ++c) path += static_cast<wchar_t>(*c == '/' ? '\\' : *c);
+  if (!path.empty() && path[0] == L'\\') path = L"Z:" + path;
+  return path;
+}
+
+String MainWindowFixture::PrepareProgram(const String&) { return BuiltProgram(); }
+
+String MainWindowFixture::CataloguePath(int base) const {
+  return FolderOf(program_) + L"view\\" + std::to_wstring(base) + L".txt";
+}
+
+void MainWindowFixture::SetUpTestSuite() {
+  // Kept open for the whole run: the desktop lives as long as a handle to it or a window on it.
+  static HDESK desktop = CreateDesktopW(kDesktop, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+  ASSERT_NE(desktop, nullptr) << "CreateDesktopW failed with error " << GetLastError();
+  ASSERT_TRUE(SetThreadDesktop(desktop)) << "SetThreadDesktop failed with error " << GetLastError();
 }
 
 void MainWindowFixture::SetUp() {
@@ -50,7 +60,9 @@ void MainWindowFixture::SetUp() {
   workDir_ = String(temp) + L"korvel-e2e-" + std::to_wstring(GetCurrentProcessId());
   WriteDecoyCatalogues(workDir_);
 
-  ASSERT_TRUE(korvel_.Start(ExePath(), workDir_, kStartTimeoutMs)) << korvel_.Error();
+  program_ = PrepareProgram(workDir_);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(korvel_.Start(program_, workDir_, kDesktop, kStartTimeoutMs)) << korvel_.Error();
   list_ = FindWindowExW(korvel_.MainWindow(), nullptr, L"TListView", nullptr);
   ASSERT_NE(list_, nullptr) << "no TListView child on the main window";
   items_ = std::make_unique<RemoteListView>(korvel_.Process(), list_);

@@ -2,6 +2,9 @@
 // Starts the built program from a current directory of its own (holding decoy catalogue files, so
 // that reading the catalogue from the current directory instead of the executable's shows), finds
 // its controls, and closes it after each test.
+//
+// The program and this test share a desktop of their own: windows that other programs show on the
+// default desktop can then neither cover the program nor take the front or the pointer from it.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -12,11 +15,16 @@
 
 class MainWindowFixture : public ::testing::Test {
  protected:
+  static void SetUpTestSuite();
   void SetUp() override;
   void TearDown() override;
 
-  // The catalogue file beside the executable (base 100, 200, 300 or 400).
-  static String CataloguePath(int base);
+  // The program to start; a test may put a copy with catalogues of its own into `workDir`.
+  virtual String PrepareProgram(const String& workDir);
+  // The built executable.
+  static String BuiltProgram();
+  // The catalogue file beside the started executable (base 100, 200, 300 or 400).
+  String CataloguePath(int base) const;
   // Clicks category button 1..4 at the middle of its bounds on the main window.
   void ClickCategory(int button);
   // Clicks category button 1..4 and waits until the list shows that catalogue (count and image).
@@ -36,6 +44,7 @@ class MainWindowFixture : public ::testing::Test {
   HWND list_ = nullptr;
   std::unique_ptr<RemoteListView> items_;
   String workDir_;
+  String program_;
 };
 
 // The main window's category buttons: caption and bounds (left, top, width, height) on the form.

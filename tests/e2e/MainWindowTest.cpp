@@ -1,5 +1,9 @@
 // The main window of the built program: its start state, the four catalogues shown by the category
-// buttons, a second click on the shown category, and an item whose tweak does nothing yet.
+// buttons, a second click on the shown category, and an item that has no tweak.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "tests/e2e/CatalogueFile.h"
 #include "tests/e2e/MainWindowFixture.h"
 #include "tests/e2e/RemoteStatusBar.h"
@@ -73,17 +77,45 @@ TEST_F(MainWindowTest, ClickingTheShownCategoryAgainReloadsTheSameList) {
   EXPECT_EQ(items_->Captions(), first);
 }
 
-TEST_F(MainWindowTest, AnItemWhoseTweakIsNotBuiltOpensNothing) {
+// A copy of the program whose first catalogue has one line more than the category has tweaks: the
+// extra item (id 110) shows and opening it does nothing.
+class ExtraLineTest : public MainWindowFixture {
+ protected:
+  static constexpr wchar_t kExtraCaption[] = L"多出的一行";
+
+  String PrepareProgram(const String& workDir) override {
+    const std::filesystem::path built(BuiltProgram());
+    const std::filesystem::path copy = std::filesystem::path(workDir) / L"copy";
+    std::filesystem::create_directories(copy / L"view");
+    std::error_code error;
+    std::filesystem::copy_file(built, copy / built.filename(), error);
+    for (int base : {200, 300, 400}) {
+      const String name = std::to_wstring(base) + L".txt";
+      std::filesystem::copy_file(built.parent_path() / L"view" / name, copy / L"view" / name, error);
+    }
+    EXPECT_FALSE(error) << "cannot copy the program: " << error.message();
+    std::ifstream in(built.parent_path() / L"view" / L"100.txt", std::ios::binary);
+    std::string lines((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ofstream out(copy / L"view" / L"100.txt", std::ios::binary);
+    out << lines << "\xE5\xA4\x9A\xE5\x87\xBA\xE7\x9A\x84\xE4\xB8\x80\xE8\xA1\x8C\r\n";  // kExtraCaption
+    return (copy / built.filename()).wstring();
+  }
+};
+
+TEST_F(ExtraLineTest, AnExtraItemShowsAndOpensNothing) {
   ASSERT_NO_FATAL_FAILURE(ShowCategory(1));
-  ASSERT_NO_FATAL_FAILURE(OpenItem(3));  // id 104
+  ASSERT_EQ(items_->Count(), 10);
+  EXPECT_EQ(items_->Caption(9), kExtraCaption);
+
+  ASSERT_NO_FATAL_FAILURE(OpenItem(9));  // id 110
   Sleep(1000);
   for (HWND window : OtherVisibleWindows())
     ADD_FAILURE() << "a window appeared: class " << ClassNameOf(window) << ", caption " << WindowTextOf(window);
   EXPECT_TRUE(korvel_.Running());
   EXPECT_TRUE(IsWindowEnabled(korvel_.MainWindow()));
-  EXPECT_EQ(items_->SelectedIndex(), 3);
+  EXPECT_EQ(items_->SelectedIndex(), 9);
 
-  // The same gesture on a built tweak (107) does open its box, so the silence above is the program's.
+  // The same gesture on a tweak (107) does open its box, so the silence above is the program's.
   ASSERT_NO_FATAL_FAILURE(OpenItem(6));
   HWND box = WaitForOutcomeBox(10000);
   ASSERT_NE(box, nullptr) << "the double-click does not reach the program at all";
