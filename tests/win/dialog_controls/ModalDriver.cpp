@@ -35,11 +35,18 @@ void ModalDriver::Tick() {
   TCustomForm* form = ShowingModalForm();
   if (!form || !IsWindowEnabled(form->Handle())) return;
   if (!watcher_) {
+    waitingSince_ = GetTickCount();
     watcher_ = std::make_unique<DialogWatcher>(boxAnswer_);
     watcher_->OnDialog = [this](HWND dialog, const TSeenDialog& seen) { return OnBox ? OnBox(dialog, seen) : 0; };
   }
   if (next_ < steps_.size()) {
+    // Input goes where the focus is: wait until the form is active again (after a box of its own,
+    // the system gives the activation back a little later).
+    const HWND focus = GetFocus();
+    const bool focusInForm = focus && (focus == form->Handle() || IsChild(form->Handle(), focus));
+    if (!focusInForm && GetTickCount() - waitingSince_ < kGiveUpMs) return;
     steps_[next_++](*form);
+    waitingSince_ = GetTickCount();
     if (next_ == steps_.size()) doneAt_ = GetTickCount();
     return;
   }
@@ -56,7 +63,12 @@ void PostKey(HWND window, WORD key) {
   PostMessageW(window, WM_KEYUP, key, 1 | (scan << 16) | (1u << 30) | (1u << 31));
 }
 
-void PostKeyToFocus(WORD key) { PostKey(GetFocus(), key); }
+void PostKeyToFocus(WORD key) {
+  // Without a focus (the system still moving the activation) the key goes to the modal form itself.
+  HWND focus = GetFocus();
+  TCustomForm* form = ShowingModalForm();
+  PostKey(focus ? focus : form ? form->Handle() : nullptr, key);
+}
 
 void PostClickAt(HWND window, int x, int y) {
   PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));

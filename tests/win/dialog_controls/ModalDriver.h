@@ -1,7 +1,7 @@
 #pragma once
 // Acts inside the modal loop of a framework form, as a user would: from a thread timer (which every
 // modal loop dispatches) each step runs once a modal form of the program is showing and enabled
-// (no box of its own on top), one step per tick, so that what one step posted is handled before
+// (no box of its own on top) and holds the focus, one step per tick, so that what one step posted is handled before
 // the next. On the first step it starts a DialogWatcher, so that the boxes the form shows (the "提示"
 // box, the error box, the colour dialog) are answered while the form itself is left to the steps.
 // A form still open some seconds after the last step is closed by force and reported.
@@ -38,6 +38,7 @@ class ModalDriver {
   int boxAnswer_;
   UINT_PTR timer_ = 0;
   DWORD doneAt_ = 0;
+  DWORD waitingSince_ = 0;
   bool closedByForce_ = false;
   std::unique_ptr<DialogWatcher> watcher_;
   std::vector<String> failures_;
