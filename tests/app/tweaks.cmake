@@ -10,6 +10,8 @@ if(WIN32)
       ${CMAKE_CURRENT_LIST_DIR}/tweaks/TweakFixture.cpp
       ${CMAKE_CURRENT_LIST_DIR}/tweaks/FixedWriteTweaksTest.cpp
       ${CMAKE_CURRENT_LIST_DIR}/tweaks/BackupRestoreTest.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/tweaks/DialogTweaksTest.cpp
+      ${KORVEL_ROOT}/tests/win/dialog_controls/ModalDriver.cpp
       ${KORVEL_ROOT}/tests/win/framework/ApplicationMain.cpp
       $<TARGET_OBJECTS:korvel_resources>
     LIBS korvel_app korvel_test_support
