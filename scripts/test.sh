@@ -12,10 +12,14 @@ korvel_wine_env
 wineserver -p
 trap 'wineserver -k >/dev/null 2>&1' EXIT
 
+# Host tests run side by side; the Windows tests one at a time, since they share one desktop (focus,
+# foreground, input) and one registry.
 for tree in host win; do
+  jobs=1
+  [ "$tree" = host ] && jobs=$(nproc)
   rm -rf "$repo/build/$tree/test-reports"
   mkdir -p "$repo/build/$tree/test-reports"
-  (cd "$repo/build/$tree" && ctest --output-on-failure -j "${KORVEL_TEST_JOBS:-2}" \
+  (cd "$repo/build/$tree" && ctest --output-on-failure -j "$jobs" \
       --output-junit "$repo/build/$tree/test-reports/ctest.xml")
 done
 python3 "$repo/scripts/summarise-tests.py" "$repo/build/host/test-reports" "$repo/build/win/test-reports"
