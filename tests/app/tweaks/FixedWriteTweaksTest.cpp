@@ -154,4 +154,23 @@ TEST_F(FixedWriteTweakTest, HistoryTweaksRemoveTheirWholeTreeAndReportTwice) {
   }
 }
 
+// A subkey that cannot even be listed stays, and with it the history key: the box says so.
+TEST_F(FixedWriteTweakTest, HistoryThatCannotBeClearedIsReported) {
+  for (const HistoryCase& c : kHistories) {
+    SCOPED_TRACE(c.Id);
+    const String locked = String(c.Key) + L"\\Locked";
+    CreateKey(HKEY_CURRENT_USER, locked + L"\\Inner");
+    {
+      WriteLock lock(HKEY_CURRENT_USER, locked);
+      DialogWatcher watcher;
+      RunTweak(c.Id);
+      ASSERT_THAT(watcher.Dialogs(), SizeIs(1));
+      EXPECT_EQ(watcher.Dialogs()[0].Caption, L"提示");
+      EXPECT_THAT(Narrow(watcher.Dialogs()[0].Text), testing::StartsWith("清空失败："));
+    }
+    EXPECT_TRUE(KeyExists(HKEY_CURRENT_USER, locked + L"\\Inner"));
+    DeleteTree(HKEY_CURRENT_USER, c.Key);
+  }
+}
+
 }  // namespace
