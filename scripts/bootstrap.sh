@@ -7,10 +7,10 @@ need=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 packages=(
-  cmake make g++ clang libclang-rt-14-dev googletest
+  cmake make g++ clang libclang-rt-14-dev googletest python3
   g++-mingw-w64-i686-posix
   wine wine32:i386 wine64
-  xvfb xauth x11-utils imagemagick
+  fonts-wine xvfb xauth x11-utils imagemagick
   fonts-wqy-microhei
 )
 for p in "${packages[@]}"; do have_pkg "$p" || need+=("$p"); done
