@@ -10,14 +10,26 @@ packages=(
   cmake make g++ clang libclang-rt-14-dev googletest python3
   g++-mingw-w64-i686-posix
   wine wine32:i386 wine64
-  fonts-wine xvfb xauth x11-utils imagemagick
+  fonts-wine xvfb xauth x11-utils imagemagick locales
   fonts-wqy-microhei
 )
 for p in "${packages[@]}"; do have_pkg "$p" || need+=("$p"); done
-[ ${#need[@]} -eq 0 ] && exit 0
 
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+
+# Wine takes its code page (936) and the encoding of file names from the Simplified-Chinese UTF-8
+# locale; without it Chinese file names cannot be created.
+make_locale() {
+  locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$' && return 0
+  $SUDO localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+}
+
+if [ ${#need[@]} -eq 0 ]; then
+  make_locale
+  exit 0
+fi
+
 export DEBIAN_FRONTEND=noninteractive
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO dpkg --add-architecture i386
@@ -25,3 +37,4 @@ fi
 echo "bootstrap: installing ${need[*]}" >&2
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+make_locale
