@@ -81,8 +81,10 @@ void TCustomEdit::WndProc(TMessage& message) {
       return;
     case WM_SETFOCUS:
       TWinControl::WndProc(message);
-      // A click places the caret where it lands; other ways in select the whole text.
-      if (autoSelect_ && GetKeyState(VK_LBUTTON) >= 0) SelectAll();
+      // A click on the edit places the caret where it lands; other ways in (Tab, a dialog that
+      // opens on it, even while the button of the double-click that opened it is still down)
+      // select the whole text.
+      if (autoSelect_ && !pressed_) SelectAll();
       return;
   }
   TWinControl::WndProc(message);
