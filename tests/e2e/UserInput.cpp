@@ -86,3 +86,16 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     Sleep(20);
   }
 }
+
+bool TypeText(const String& text) {
+  for (wchar_t c : text) {
+    INPUT down{};
+    down.type = INPUT_KEYBOARD;
+    down.ki.wScan = c;
+    down.ki.dwFlags = KEYEVENTF_UNICODE;
+    INPUT up = down;
+    up.ki.dwFlags |= KEYEVENTF_KEYUP;
+    if (!Send({down, up})) return false;
+  }
+  return true;
+}

@@ -27,5 +27,8 @@ TScreenPoint ReachablePointIn(HWND window, const RECT& clientRect);
 bool ClickAt(POINT screen);
 bool DoubleClickAt(POINT screen);
 
+// Types text into whatever has the keyboard focus, one character at a time.
+bool TypeText(const String& text);
+
 // Polls `done` every 20 ms until it holds or the time is up.
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs);

@@ -2,6 +2,7 @@
 // dialog and registry editor, and the clock text through the input box, with the real registry.
 #include <filesystem>
 
+#include "framework/core/Text.h"
 #include "tests/e2e/MainWindowFixture.h"
 #include "tests/e2e/UserInput.h"
 
@@ -132,7 +133,10 @@ TEST_F(TweaksEndToEndTest, ClockTextTypedInTheInputBoxIsWrittenThreeTimes) {
   HWND edit = FindChild(input, {L"TEdit", L"Edit"});
   ASSERT_NE(edit, nullptr) << "no edit in the input box";
   EXPECT_EQ(ControlText(edit), L"信息内容") << "the fixed default";
-  SetText(edit, L"ab");
+  // The default is selected when the box opens, so what the user types replaces it.
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == input; }, 5000)) << ForegroundDescription();
+  ASSERT_TRUE(TypeText(L"ab"));
+  EXPECT_TRUE(WaitUntil([&] { return ControlText(edit) == L"ab"; }, 2000)) << StringToUtf8(ControlText(edit));
   HWND ok = FindChild(input, {L"TButton", L"Button"}, L"确定");
   ASSERT_NE(ok, nullptr) << "no 确定 button";
   ASSERT_NO_FATAL_FAILURE(ClickButton(input, ok));
