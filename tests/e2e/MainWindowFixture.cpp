@@ -146,6 +146,20 @@ void MainWindowFixture::ClickButton(HWND topLevel, HWND button) {
   ASSERT_TRUE(ClickAt(point.Point));
 }
 
+String MainWindowFixture::AnswerOutcomeBox(DWORD timeoutMs) {
+  HWND box = WaitForOutcomeBox(timeoutMs);
+  if (!box) {
+    ADD_FAILURE() << "no \"提示\" box; " << ForegroundDescription();
+    return L"";
+  }
+  const TBoxContents contents = ReadBox(box);
+  EXPECT_FALSE(IsWindowEnabled(korvel_.MainWindow())) << "the main window takes input while the box is up";
+  EXPECT_EQ(contents.Buttons.size(), 1u);
+  if (contents.Buttons.size() == 1) ClickButton(box, contents.Buttons[0]);
+  EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000)) << "OK did not close the box";
+  return contents.Text;
+}
+
 TBoxContents ReadBox(HWND box) {
   TBoxContents contents;
   for (HWND child : VisibleChildren(box)) {

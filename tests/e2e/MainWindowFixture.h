@@ -39,6 +39,8 @@ class MainWindowFixture : public ::testing::Test {
   HWND WaitForOutcomeBox(DWORD timeoutMs) const;
   // Clicks a button of a top-level window of the program (a message box's OK).
   void ClickButton(HWND topLevel, HWND button);
+  // Answers the "提示" box that must come with its one button, and returns its text.
+  String AnswerOutcomeBox(DWORD timeoutMs);
 
   KorvelProcess korvel_;
   HWND list_ = nullptr;

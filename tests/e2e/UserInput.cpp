@@ -99,3 +99,12 @@ bool TypeText(const String& text) {
   }
   return true;
 }
+
+bool PressKey(WORD key) {
+  INPUT down{};
+  down.type = INPUT_KEYBOARD;
+  down.ki.wVk = key;
+  INPUT up = down;
+  up.ki.dwFlags = KEYEVENTF_KEYUP;
+  return Send({down, up});
+}

@@ -29,6 +29,8 @@ bool DoubleClickAt(POINT screen);
 
 // Types text into whatever has the keyboard focus, one character at a time.
 bool TypeText(const String& text);
+// Presses and releases one key (VK_RETURN, VK_ESCAPE...).
+bool PressKey(WORD key);
 
 // Polls `done` every 20 ms until it holds or the time is up.
 bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs);

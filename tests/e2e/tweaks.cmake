@@ -9,7 +9,10 @@ if(WIN32)
       ${CMAKE_CURRENT_LIST_DIR}/RemoteStatusBar.cpp
       ${CMAKE_CURRENT_LIST_DIR}/UserInput.cpp
       ${CMAKE_CURRENT_LIST_DIR}/MainWindowFixture.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/WindowQueries.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/tweaks/RegistryValues.cpp
       ${CMAKE_CURRENT_LIST_DIR}/tweaks/TweaksEndToEndTest.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/tweaks/DialogsEndToEndTest.cpp
     LIBS korvel_core
     TIMEOUT 300)
   # It moves the one mouse pointer and takes the front: no other test may show windows meanwhile.
