@@ -11,6 +11,7 @@ korvel_wine_env
 # One wineserver for the whole run, so that each test binary starts fast.
 wineserver -p
 trap 'wineserver -k >/dev/null 2>&1' EXIT
+korvel_start_desktop || { echo "0 passed, 1 failed"; exit 1; }
 
 # Host tests run side by side; the Windows tests one at a time, since they share one desktop (focus,
 # foreground, input) and one registry.

@@ -59,3 +59,16 @@ korvel_wine_env() {
   korvel_display
   korvel_prefix_init
 }
+
+korvel_start_desktop() {
+  # The virtual desktop's process is started by the first program that needs it and keeps that
+  # program's output handles open; under CTest the first test would then never seem to end.
+  # Start it here, detached, and wait until its window is there.
+  setsid env LC_ALL=zh_CN.UTF-8 wine explorer.exe /desktop=Default,1280x1000 </dev/null >/dev/null 2>&1 &
+  for _ in $(seq 1 100); do
+    xwininfo -root -tree 2>/dev/null | grep -q 'Default - Wine desktop' && return 0
+    sleep 0.2
+  done
+  echo "the Wine desktop did not start" >&2
+  return 1
+}

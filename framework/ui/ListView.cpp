@@ -114,18 +114,7 @@ void TCustomListView::ApplyImages() {
                reinterpret_cast<LPARAM>(smallImages_ ? smallImages_->Handle() : nullptr));
 }
 
-void TCustomListView::InsertNativeItem(int index) {
-  if (!HandleAllocated()) return;
-  TListItem* item = items_.Item(index);
-  LVITEMW lv{};
-  lv.mask = LVIF_TEXT | LVIF_IMAGE;
-  lv.iItem = index;
-  lv.pszText = const_cast<wchar_t*>(item->caption_.c_str());
-  lv.iImage = item->imageIndex_;
-  SendMessageW(Handle(), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&lv));
-}
-
-void TCustomListView::UpdateNativeItem(int index) {
+void TCustomListView::SendNativeItem(UINT message, int index) {
   if (!HandleAllocated() || index < 0) return;
   TListItem* item = items_.Item(index);
   LVITEMW lv{};
@@ -133,8 +122,12 @@ void TCustomListView::UpdateNativeItem(int index) {
   lv.iItem = index;
   lv.pszText = const_cast<wchar_t*>(item->caption_.c_str());
   lv.iImage = item->imageIndex_;
-  SendMessageW(Handle(), LVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&lv));
+  SendMessageW(Handle(), message, 0, reinterpret_cast<LPARAM>(&lv));
 }
+
+void TCustomListView::InsertNativeItem(int index) { SendNativeItem(LVM_INSERTITEMW, index); }
+
+void TCustomListView::UpdateNativeItem(int index) { SendNativeItem(LVM_SETITEMW, index); }
 
 void TCustomListView::SetViewStyle(TViewStyle v) {
   viewStyle_ = v;

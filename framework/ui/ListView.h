@@ -87,6 +87,8 @@ class TCustomListView : public TWinControl {
   friend class TListItems;
   void InsertNativeItem(int index);
   void UpdateNativeItem(int index);
+  // Hands an item's caption and image to the control (insert or update).
+  void SendNativeItem(UINT message, int index);
   void ApplyColors();
   void ApplyImages();
   void ApplyExtendedStyle();
