@@ -90,7 +90,7 @@ void TForm1::RunTweak(TListView* list) {
   if (!item) return;
   const int id = StrToInt(item->SubItems().empty() ? String() : item->SubItems()[0]);
   auto entry = std::find_if(std::begin(kTweaks), std::end(kTweaks), [id](const TweakEntry& e) { return e.id == id; });
-  if (entry != std::end(kTweaks) && entry->handler) (this->*entry->handler)();
+  if (entry != std::end(kTweaks)) (this->*entry->handler)();
 }
 
 void TForm1::WriteStringValue(HKEY root, const String& keyPath, const String& valueName, const String& text) {
