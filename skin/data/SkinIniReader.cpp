@@ -283,6 +283,19 @@ void TSkinIniReader::ReadMenuBar(std::unique_ptr<TDataSkinObject>& slot) {
   slot = std::move(m);
 }
 
+// The keys every image object shares: margins, transparency, tiling and colours.
+void TSkinIniReader::ReadImageKeys(TDataSkinObject& o, const String& section) const {
+  o.LeftWidth = Integer(section, L"LeftWidth", 0);
+  o.RightWidth = Integer(section, L"RightWidth", 0);
+  o.TopHeight = Integer(section, L"TopHeight", 0);
+  o.BottomHeight = Integer(section, L"BottomHeight", 0);
+  o.Trans = Integer(section, L"Trans", 0);
+  o.Tile = Integer(section, L"Tile", 0);
+  ReadColourNumbers(o, section);
+  ReadTextColours(o, section);
+  if (o.Tile > 1) o.Tile = 0;
+}
+
 void TSkinIniReader::ReadSkinObject(std::unique_ptr<TDataSkinObject>& slot, const String& section) {
   slot.reset();
   const String image = Text(section, L"Image");
@@ -290,15 +303,7 @@ void TSkinIniReader::ReadSkinObject(std::unique_ptr<TDataSkinObject>& slot, cons
   auto o = std::make_unique<TDataSkinObject>(section);
   LoadMember(o->Bitmap, image);
   o->Style = Integer(section, L"Style", 0);
-  o->LeftWidth = Integer(section, L"LeftWidth", 0);
-  o->RightWidth = Integer(section, L"RightWidth", 0);
-  o->TopHeight = Integer(section, L"TopHeight", 0);
-  o->BottomHeight = Integer(section, L"BottomHeight", 0);
-  o->Trans = Integer(section, L"Trans", 0);
-  o->Tile = Integer(section, L"Tile", 0);
-  ReadColourNumbers(*o, section);
-  ReadTextColours(*o, section);
-  if (o->Tile > 1) o->Tile = 0;
+  ReadImageKeys(*o, section);
   slot = std::move(o);
 }
 
@@ -313,15 +318,7 @@ void TSkinIniReader::ReadSkinBorder(std::unique_ptr<TDataSkinBorder>& slot, cons
     const String second = Text(section, secondKey);
     if (!second.empty()) LoadMember(o->Bitmap2, second);
   }
-  o->LeftWidth = Integer(section, L"LeftWidth", 0);
-  o->RightWidth = Integer(section, L"RightWidth", 0);
-  o->TopHeight = Integer(section, L"TopHeight", 0);
-  o->BottomHeight = Integer(section, L"BottomHeight", 0);
-  o->Trans = Integer(section, L"Trans", 0);
-  o->Tile = Integer(section, L"Tile", 0);
-  ReadColourNumbers(*o, section);
-  ReadTextColours(*o, section);
-  if (o->Tile > 1) o->Tile = 0;
+  ReadImageKeys(*o, section);
   slot = std::move(o);
 }
 

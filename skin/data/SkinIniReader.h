@@ -44,6 +44,7 @@ class TSkinIniReader {
   int32_t Integer(const String& section, const String& key, int32_t def) const;
   String Text(const String& section, const String& key) const;
   // The three colour numbers (default -1) and the three text colours (default ButtonText).
+  void ReadImageKeys(TDataSkinObject& object, const String& section) const;
   void ReadColourNumbers(TDataSkinObject& object, const String& section) const;
   void ReadTextColours(TDataSkinObject& object, const String& section) const;
 
