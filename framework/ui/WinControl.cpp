@@ -479,8 +479,7 @@ void TWinControl::RouteMouseToControl(TMessage& message) {
       TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, handle_, 0};
       trackingLeave_ = TrackMouseEvent(&tme) != FALSE;
     }
-    POINT inside = p;
-    TControl* hovered = ControlAtPos(inside);
+    TControl* hovered = ControlAtPos(p);
     UpdateMouseControl(hovered ? hovered : this);
   }
   if (!target) {
