@@ -11,7 +11,7 @@ if(WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/UserInput.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WindowQueries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MainWindowFixture.cpp)
-  target_link_libraries(korvel_e2e_support PUBLIC korvel_core gtest)
+  target_link_libraries(korvel_e2e_support PUBLIC korvel_registry_read gtest)
   target_compile_definitions(korvel_e2e_support PRIVATE KORVEL_EXE="$<TARGET_FILE:Korvel>")
   add_dependencies(korvel_e2e_support Korvel)
 

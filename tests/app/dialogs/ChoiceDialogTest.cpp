@@ -56,7 +56,7 @@ TEST_F(DialogTest, IntegerChoiceWithAVolatileParentFailsTheSameWay) {
   Launch([&] { form1->ShowIntegerChoice(HKEY_CURRENT_USER, scratch.Sub(L"Volatile\\Child"), L"是", L"否", L"X", 0); },
          {Pick(1), ClickOk(), ClickCancel()});
   EXPECT_EQ(BoxesSeen(), (std::vector<TBoxSeen>{{ErrorBoxCaption(), FailedWriteText(L"X")}}));
-  EXPECT_FALSE(RawKeyExists(HKEY_CURRENT_USER, scratch.Sub(L"Volatile\\Child")));
+  EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, scratch.Sub(L"Volatile\\Child")));
 }
 
 struct StringCase {

@@ -28,17 +28,3 @@ void DialogTest::Launch(const std::function<void()>& launch, std::vector<Step> s
 String ErrorBoxCaption() { return Application->Title(); }
 
 String FailedWriteText(const String& valueName) { return L"Failed to set data for '" + valueName + L"'."; }
-
-std::optional<DWORD> ReadDword(HKEY root, const String& path, const String& name) {
-  auto v = RawRead(root, path, name);
-  if (!v || v->Type != REG_DWORD || v->Data.size() != 4) return std::nullopt;
-  return static_cast<DWORD>(v->Data[0] | v->Data[1] << 8 | v->Data[2] << 16 | static_cast<DWORD>(v->Data[3]) << 24);
-}
-
-std::optional<String> ReadString(HKEY root, const String& path, const String& name) {
-  auto v = RawRead(root, path, name);
-  if (!v || v->Type != REG_SZ) return std::nullopt;
-  String s(reinterpret_cast<const wchar_t*>(v->Data.data()), v->Data.size() / sizeof(wchar_t));
-  while (!s.empty() && s.back() == L'\0') s.pop_back();
-  return s;
-}

@@ -61,5 +61,3 @@ class DialogTest : public ::testing::Test {
 String ErrorBoxCaption();
 // The top-level error box's text for a failing write of that value.
 String FailedWriteText(const String& valueName);
-std::optional<DWORD> ReadDword(HKEY root, const String& path, const String& name);
-std::optional<String> ReadString(HKEY root, const String& path, const String& name);

@@ -47,12 +47,12 @@ TEST_P(ValueDeletionTest, ReportsWhetherTheValueIsGone) {
     EXPECT_EQ(error, ERROR_ACCESS_DENIED);
   }
 
-  EXPECT_EQ(RawRead(scratch.Root(), key, L"IsShortcut").has_value(), c.ValueExists && !c.Deleted);
+  EXPECT_EQ(ReadValue(scratch.Root(), key, L"IsShortcut").has_value(), c.ValueExists && !c.Deleted);
   if (c.KeyExists) {
-    EXPECT_TRUE(RawRead(scratch.Root(), key, L"Other")) << "only the one value goes";
+    EXPECT_TRUE(ReadValue(scratch.Root(), key, L"Other")) << "only the one value goes";
   }
   // Opening for writing creates a missing key, as the value deletion of the console always did.
-  EXPECT_TRUE(RawKeyExists(scratch.Root(), key));
+  EXPECT_TRUE(KeyExists(scratch.Root(), key));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueDeletionTest, testing::ValuesIn(kValueDeletion),
@@ -75,9 +75,9 @@ TEST(KeyTreeDeletionTest, RemovesAThreeLevelTreeAndNothingBeside) {
 
   EXPECT_EQ(DeleteKeyTree(scratch.Root(), top), ERROR_SUCCESS);
 
-  EXPECT_FALSE(RawKeyExists(scratch.Root(), top));
-  EXPECT_TRUE(RawRead(scratch.Root(), scratch.Sub(L"RecentDocsSibling"), L"Keep"));
-  EXPECT_TRUE(RawRead(scratch.Root(), scratch.Path(), L"ParentValue"));
+  EXPECT_FALSE(KeyExists(scratch.Root(), top));
+  EXPECT_TRUE(ReadValue(scratch.Root(), scratch.Sub(L"RecentDocsSibling"), L"Keep"));
+  EXPECT_TRUE(ReadValue(scratch.Root(), scratch.Path(), L"ParentValue"));
   EXPECT_EQ(RawSubKeyCount(scratch.Root(), scratch.Path()), 1);
 }
 
@@ -86,8 +86,8 @@ TEST(KeyTreeDeletionTest, MissingKeyCountsAsDeletedAndIsNotCreated) {
   RawCreate(scratch.Root(), scratch.Path());
   EXPECT_EQ(DeleteKeyTree(scratch.Root(), scratch.Sub(L"TypedURLs")), ERROR_SUCCESS);
   EXPECT_EQ(DeleteKeyTree(scratch.Root(), scratch.Sub(L"No\\Such\\Path")), ERROR_SUCCESS);
-  EXPECT_FALSE(RawKeyExists(scratch.Root(), scratch.Sub(L"TypedURLs")));
-  EXPECT_FALSE(RawKeyExists(scratch.Root(), scratch.Sub(L"No")));
+  EXPECT_FALSE(KeyExists(scratch.Root(), scratch.Sub(L"TypedURLs")));
+  EXPECT_FALSE(KeyExists(scratch.Root(), scratch.Sub(L"No")));
 }
 
 // A subkey whose own subkeys cannot be listed cannot be emptied, so the tree stays: that must be
@@ -103,10 +103,10 @@ TEST(KeyTreeDeletionTest, TreeThatCannotBeDeletedReportsTheFailure) {
   const LONG code = DeleteKeyTree(scratch.Root(), top);
   EXPECT_NE(code, ERROR_SUCCESS);
   EXPECT_NE(code, ERROR_FILE_NOT_FOUND);
-  EXPECT_TRUE(RawKeyExists(scratch.Root(), top));
-  EXPECT_TRUE(RawKeyExists(scratch.Root(), top + L"\\Locked"));
+  EXPECT_TRUE(KeyExists(scratch.Root(), top));
+  EXPECT_TRUE(KeyExists(scratch.Root(), top + L"\\Locked"));
   // What could go did go, depth first.
-  EXPECT_FALSE(RawKeyExists(scratch.Root(), top + L"\\Free"));
+  EXPECT_FALSE(KeyExists(scratch.Root(), top + L"\\Free"));
 }
 
 // An empty path would name the root itself: refuse instead of emptying the whole root.
@@ -119,7 +119,7 @@ TEST(KeyTreeDeletionTest, EmptyPathDeletesNothing) {
     EXPECT_EQ(DeleteKeyTree(base, path), ERROR_BADKEY) << "path \"" << testing::PrintToString(String(path)) << "\"";
   }
   RegCloseKey(base);
-  EXPECT_TRUE(RawKeyExists(scratch.Root(), scratch.Sub(L"Child\\Grandchild")));
+  EXPECT_TRUE(KeyExists(scratch.Root(), scratch.Sub(L"Child\\Grandchild")));
 }
 
 TEST(KeyTreeDeletionTest, DeletesInThe64BitViewOnly) {
@@ -129,8 +129,8 @@ TEST(KeyTreeDeletionTest, DeletesInThe64BitViewOnly) {
   RawSetDword(scratch.Root(), top + L"\\Sub", L"v", 1, kView32);
 
   EXPECT_EQ(DeleteKeyTree(scratch.Root(), top), ERROR_SUCCESS);
-  EXPECT_FALSE(RawKeyExists(scratch.Root(), top, kView64));
-  EXPECT_TRUE(RawKeyExists(scratch.Root(), top + L"\\Sub", kView32)) << "the 32-bit shadow is not ours";
+  EXPECT_FALSE(KeyExists(scratch.Root(), top, kView64));
+  EXPECT_TRUE(KeyExists(scratch.Root(), top + L"\\Sub", kView32)) << "the 32-bit shadow is not ours";
 }
 
 }  // namespace

@@ -77,10 +77,10 @@ TEST_P(UnopenableKeyTest, WriteRaisesFailedToSetDataAndWritesNowhere) {
     }
   }
   // Never written under the root, nor the nearest key that did open.
-  EXPECT_FALSE(RawRead(scratch.Root(), L"", name));
-  EXPECT_FALSE(RawRead(scratch.Root(), scratch.Path(), name));
-  EXPECT_FALSE(RawRead(scratch.Root(), scratch.Sub(L"Volatile"), name));
-  EXPECT_FALSE(RawRead(scratch.Root(), L"Software", name));
+  EXPECT_FALSE(ReadValue(scratch.Root(), L"", name));
+  EXPECT_FALSE(ReadValue(scratch.Root(), scratch.Path(), name));
+  EXPECT_FALSE(ReadValue(scratch.Root(), scratch.Sub(L"Volatile"), name));
+  EXPECT_FALSE(ReadValue(scratch.Root(), L"Software", name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnopenableKeyTest, testing::ValuesIn(kUnopenable),
@@ -114,7 +114,7 @@ TEST(FailingWriteTest, WritesWithoutAnOpenKeyRaise) {
   TRegistry reg;
   reg.SetRootKey(HKEY_CURRENT_USER);
   EXPECT_THROW(reg.WriteString(L"KorvelNoKey", L"x"), ERegistryException);
-  EXPECT_FALSE(RawRead(HKEY_CURRENT_USER, L"", L"KorvelNoKey"));
+  EXPECT_FALSE(ReadValue(HKEY_CURRENT_USER, L"", L"KorvelNoKey"));
 }
 
 }  // namespace

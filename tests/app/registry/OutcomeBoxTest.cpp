@@ -72,7 +72,7 @@ TEST(OutcomeBoxTest, ClearingAThreeLevelTreeShowsOneBox) {
   EXPECT_TRUE(ClearHistoryKey(scratch.Root(), top));
   ASSERT_THAT(watcher.Dialogs(), SizeIs(1));
   ExpectOutcomeBox(watcher.Dialogs()[0], L"清空完成");
-  EXPECT_FALSE(RawKeyExists(scratch.Root(), top));
+  EXPECT_FALSE(KeyExists(scratch.Root(), top));
 }
 
 TEST(OutcomeBoxTest, ClearingAMissingKeyReportsDone) {

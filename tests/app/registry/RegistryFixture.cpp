@@ -22,29 +22,6 @@ ScratchKey::~ScratchKey() {
   if (root_ == HKEY_LOCAL_MACHINE) RawDeleteTree(root_, path_, kView32);
 }
 
-bool RawKeyExists(HKEY root, const String& path, REGSAM view) {
-  HKEY key = nullptr;
-  LONG r = RegOpenKeyExW(root, path.c_str(), 0, READ_CONTROL | view, &key);
-  if (r == ERROR_SUCCESS) RegCloseKey(key);
-  return r == ERROR_SUCCESS || r == ERROR_ACCESS_DENIED;
-}
-
-std::optional<TRawValue> RawRead(HKEY root, const String& path, const String& name, REGSAM view) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(root, path.c_str(), 0, KEY_QUERY_VALUE | view, &key) != ERROR_SUCCESS) return std::nullopt;
-  TRawValue value;
-  DWORD size = 0;
-  LONG r = RegQueryValueExW(key, name.c_str(), nullptr, &value.Type, nullptr, &size);
-  if (r == ERROR_SUCCESS) {
-    value.Data.resize(size);
-    r = RegQueryValueExW(key, name.c_str(), nullptr, &value.Type, value.Data.data(), &size);
-    value.Data.resize(size);
-  }
-  RegCloseKey(key);
-  if (r != ERROR_SUCCESS) return std::nullopt;
-  return value;
-}
-
 std::optional<std::string> RawReadAnsi(HKEY root, const String& path, const String& name) {
   HKEY key = nullptr;
   if (RegOpenKeyExW(root, path.c_str(), 0, KEY_QUERY_VALUE | kView64, &key) != ERROR_SUCCESS) return std::nullopt;

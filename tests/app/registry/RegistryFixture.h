@@ -8,11 +8,7 @@
 #include <vector>
 
 #include "framework/core/Types.h"
-
-struct TRawValue {
-  DWORD Type = 0;
-  std::vector<BYTE> Data;
-};
+#include "tests/support/RegistryRead.h"
 
 class ScratchKey {
  public:
@@ -34,8 +30,6 @@ class ScratchKey {
 constexpr REGSAM kView64 = KEY_WOW64_64KEY;
 constexpr REGSAM kView32 = KEY_WOW64_32KEY;
 
-bool RawKeyExists(HKEY root, const String& path, REGSAM view = kView64);
-std::optional<TRawValue> RawRead(HKEY root, const String& path, const String& name, REGSAM view = kView64);
 // The bytes an ANSI program gets from RegQueryValueExA.
 std::optional<std::string> RawReadAnsi(HKEY root, const String& path, const String& name);
 void RawCreate(HKEY root, const String& path, DWORD options = REG_OPTION_NON_VOLATILE, REGSAM view = kView64);

@@ -21,7 +21,7 @@ class WriteIntegerValueTest : public testing::TestWithParam<IntegerCase> {};
 TEST_P(WriteIntegerValueTest, StoresFourLittleEndianBytesOfTwosComplement) {
   ScratchKey scratch;
   WriteIntegerValue(scratch.Root(), scratch.Path(), L"Number", GetParam().Value);
-  auto value = RawRead(scratch.Root(), scratch.Path(), L"Number");
+  auto value = ReadValue(scratch.Root(), scratch.Path(), L"Number");
   ASSERT_TRUE(value);
   EXPECT_EQ(value->Type, static_cast<DWORD>(REG_DWORD));
   const DWORD d = GetParam().Stored;
@@ -36,13 +36,13 @@ INSTANTIATE_TEST_SUITE_P(Numbers, WriteIntegerValueTest,
 TEST(WriteValueTest, CreatesEveryMissingLevelThenWrites) {
   ScratchKey scratch;
   const String deep = scratch.Sub(L"Level1\\Level 2\\第三层");
-  ASSERT_FALSE(RawKeyExists(scratch.Root(), scratch.Path()));
+  ASSERT_FALSE(KeyExists(scratch.Root(), scratch.Path()));
   WriteIntegerValue(scratch.Root(), deep, L"Hidden", 2);
   WriteStringValue(scratch.Root(), deep, L"Enable", L"Y");
-  auto number = RawRead(scratch.Root(), deep, L"Hidden");
+  auto number = ReadValue(scratch.Root(), deep, L"Hidden");
   ASSERT_TRUE(number);
   EXPECT_EQ(number->Type, static_cast<DWORD>(REG_DWORD));
-  auto text = RawRead(scratch.Root(), deep, L"Enable");
+  auto text = ReadValue(scratch.Root(), deep, L"Enable");
   ASSERT_TRUE(text);
   EXPECT_EQ(text->Data, Utf16Bytes(L"Y"));
 }
@@ -51,7 +51,7 @@ TEST(WriteValueTest, WritingAgainReplacesValueAndType) {
   ScratchKey scratch;
   WriteIntegerValue(scratch.Root(), scratch.Path(), L"FontSmoothingType", 2);
   WriteStringValue(scratch.Root(), scratch.Path(), L"FontSmoothingType", L"2");
-  auto value = RawRead(scratch.Root(), scratch.Path(), L"FontSmoothingType");
+  auto value = ReadValue(scratch.Root(), scratch.Path(), L"FontSmoothingType");
   ASSERT_TRUE(value);
   EXPECT_EQ(value->Type, static_cast<DWORD>(REG_SZ));
   EXPECT_EQ(value->Data, Utf16Bytes(L"2"));
@@ -66,7 +66,7 @@ TEST_P(WriteStringValueTest, StoresTextAsBothKindsOfReaderSeeIt) {
   const String text = GetParam();
   WriteStringValue(scratch.Root(), scratch.Path(), L"Text", text);
 
-  auto value = RawRead(scratch.Root(), scratch.Path(), L"Text");
+  auto value = ReadValue(scratch.Root(), scratch.Path(), L"Text");
   ASSERT_TRUE(value);
   EXPECT_EQ(value->Type, static_cast<DWORD>(REG_SZ));
   EXPECT_EQ(value->Data, Utf16Bytes(text));
@@ -101,11 +101,11 @@ TEST(WriteValueTest, LocalMachineSoftwareValuesLandInThe64BitView) {
   WriteIntegerValue(scratch.Root(), scratch.Path(), L"LockTaskbar", 1);
   WriteStringValue(scratch.Root(), scratch.Path(), L"Window Title", L"IE标题");
 
-  auto number = RawRead(scratch.Root(), scratch.Path(), L"LockTaskbar", kView64);
+  auto number = ReadValue(scratch.Root(), scratch.Path(), L"LockTaskbar", kView64);
   ASSERT_TRUE(number);
   EXPECT_EQ(number->Data, (std::vector<BYTE>{1, 0, 0, 0}));
-  EXPECT_TRUE(RawRead(scratch.Root(), scratch.Path(), L"Window Title", kView64));
-  EXPECT_FALSE(RawKeyExists(scratch.Root(), scratch.Path(), kView32));
+  EXPECT_TRUE(ReadValue(scratch.Root(), scratch.Path(), L"Window Title", kView64));
+  EXPECT_FALSE(KeyExists(scratch.Root(), scratch.Path(), kView32));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/Unit1.h"
 #include "framework/core/Types.h"
 #include "tests/support/DialogWatcher.h"
+#include "tests/support/RegistryRead.h"
 
 class TweakTest : public testing::Test {
  protected:
@@ -82,19 +83,10 @@ void ExpectErrorBox(const TSeenDialog& box, const String& text);    // the top-l
 // Types a name into the file-name field of an explorer-style file dialog.
 void TypeFileName(HWND dialog, const String& name);
 
-// Reads a value the raw way: type and data, or nothing when it is absent.
-struct TValue {
-  DWORD Type = 0;
-  std::vector<BYTE> Data;
-};
-std::optional<TValue> ReadValue(HKEY root, const String& path, const String& name, REGSAM view = KEY_WOW64_64KEY);
-std::optional<String> ReadString(HKEY root, const String& path, const String& name);  // REG_SZ only
-std::optional<DWORD> ReadDword(HKEY root, const String& path, const String& name);    // REG_DWORD only
 // Keys are opened in the 64-bit view unless `view` says KEY_WOW64_32KEY (where the 32-bit shell
 // of the prefix looks for file associations).
 void SetString(HKEY root, const String& path, const String& name, const String& text, REGSAM view = KEY_WOW64_64KEY);
 void DeleteValue(HKEY root, const String& path, const String& name);
-bool KeyExists(HKEY root, const String& path, REGSAM view = KEY_WOW64_64KEY);
 void CreateKey(HKEY root, const String& path, DWORD options = REG_OPTION_NON_VOLATILE);
 void DeleteTree(HKEY root, const String& path, REGSAM view = KEY_WOW64_64KEY);
 

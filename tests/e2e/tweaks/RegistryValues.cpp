@@ -10,36 +10,7 @@ HKEY Open(HKEY root, const String& path, REGSAM access, bool create) {
   return r == ERROR_SUCCESS ? key : nullptr;
 }
 
-bool Query(HKEY root, const String& path, const String& name, DWORD& type, std::vector<BYTE>& data) {
-  HKEY key = Open(root, path, KEY_QUERY_VALUE, false);
-  if (!key) return false;
-  DWORD size = 0;
-  LONG r = RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size);
-  if (r == ERROR_SUCCESS) {
-    data.resize(size);
-    r = RegQueryValueExW(key, name.c_str(), nullptr, &type, data.data(), &size);
-  }
-  RegCloseKey(key);
-  return r == ERROR_SUCCESS;
-}
-
 }  // namespace
-
-std::optional<String> ReadString(HKEY root, const String& path, const String& name) {
-  DWORD type = 0;
-  std::vector<BYTE> data;
-  if (!Query(root, path, name, type, data) || type != REG_SZ) return std::nullopt;
-  String text(reinterpret_cast<const wchar_t*>(data.data()), data.size() / sizeof(wchar_t));
-  while (!text.empty() && text.back() == L'\0') text.pop_back();
-  return text;
-}
-
-std::optional<DWORD> ReadDword(HKEY root, const String& path, const String& name) {
-  DWORD type = 0;
-  std::vector<BYTE> data;
-  if (!Query(root, path, name, type, data) || type != REG_DWORD || data.size() != sizeof(DWORD)) return std::nullopt;
-  return *reinterpret_cast<const DWORD*>(data.data());
-}
 
 void WriteString(HKEY root, const String& path, const String& name, const String& text) {
   if (HKEY key = Open(root, path, KEY_SET_VALUE, true)) {
@@ -58,7 +29,11 @@ void DeleteValue(HKEY root, const String& path, const String& name) {
 
 TSavedValue::TSavedValue(HKEY root, String path, String name)
     : root_(root), path_(std::move(path)), name_(std::move(name)) {
-  existed_ = Query(root_, path_, name_, type_, data_);
+  if (auto value = ReadValue(root_, path_, name_)) {
+    existed_ = true;
+    type_ = value->Type;
+    data_ = std::move(value->Data);
+  }
 }
 
 TSavedValue::~TSavedValue() {

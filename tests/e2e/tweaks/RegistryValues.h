@@ -1,14 +1,13 @@
 #pragma once
-// The values the tweaks change, read in the 64-bit view, and put back as they were after a test.
+// Writing the values the tweaks change, in the 64-bit view, and putting them back after a test.
 #include <windows.h>
 
 #include <optional>
 #include <vector>
 
 #include "framework/core/Types.h"
+#include "tests/support/RegistryRead.h"
 
-std::optional<String> ReadString(HKEY root, const String& path, const String& name);
-std::optional<DWORD> ReadDword(HKEY root, const String& path, const String& name);
 void WriteString(HKEY root, const String& path, const String& name, const String& text);
 void DeleteValue(HKEY root, const String& path, const String& name);
 
