@@ -3,7 +3,7 @@
 
 #include "app/AppRegistration.h"
 #include "app/Unit1.h"
-#include "framework/ui/Application.h"
+#include "framework/ui/base/Application.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   TApplication application(nullptr);

@@ -6,7 +6,7 @@
 #include "app/WaitForProcess.h"
 #include "framework/core/Format.h"
 #include "framework/core/Text.h"
-#include "framework/ui/Registry.h"
+#include "framework/ui/registry/Registry.h"
 
 namespace {
 

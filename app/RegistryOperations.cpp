@@ -1,7 +1,7 @@
 #include "app/RegistryOperations.h"
 
-#include "framework/ui/Application.h"
-#include "framework/ui/Registry.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/registry/Registry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/RegistryOperations.h"
 #include "framework/core/Text.h"
-#include "framework/ui/InputQuery.h"
+#include "framework/ui/dialogs/InputQuery.h"
 
 void AskAndWriteString(const TInputTweak& tweak, const String& done) {
   String text = tweak.Default;

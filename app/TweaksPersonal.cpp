@@ -2,7 +2,7 @@
 #include "app/RegistryOperations.h"
 #include "app/Unit1.h"
 #include "framework/core/Text.h"
-#include "framework/ui/InputQuery.h"
+#include "framework/ui/dialogs/InputQuery.h"
 
 namespace {
 const wchar_t* const kDefaultDesktop = L".DEFAULT\\Control Panel\\Desktop";

@@ -6,7 +6,7 @@
 #include "app/RegistryBackup.h"
 #include "app/RegistryOperations.h"
 #include "app/Unit1.h"
-#include "framework/ui/Registry.h"
+#include "framework/ui/registry/Registry.h"
 
 void TForm1::BackupRegistry() {
   // Asking before an existing file is replaced: the export would overwrite it silently.

@@ -5,8 +5,8 @@
 #include "app/RegistryOperations.h"
 #include "framework/core/StringList.h"
 #include "framework/core/Text.h"
-#include "framework/ui/Application.h"
-#include "framework/ui/Published.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/base/Published.h"
 
 const TClassInfo& TForm1::StaticClass() {
   static const TClassInfo info = rtti::Describe<TForm1, TForm>(

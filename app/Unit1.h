@@ -3,13 +3,13 @@
 // dispatch of a double-clicked item to the tweak its id names.
 #include <windows.h>
 
-#include "framework/ui/FileDialogs.h"
-#include "framework/ui/Form.h"
-#include "framework/ui/ImageList.h"
-#include "framework/ui/ListView.h"
-#include "framework/ui/Panel.h"
-#include "framework/ui/SpeedButton.h"
-#include "framework/ui/StatusBar.h"
+#include "framework/ui/dialogs/FileDialogs.h"
+#include "framework/ui/base/Form.h"
+#include "framework/ui/graphics/ImageList.h"
+#include "framework/ui/controls/ListView.h"
+#include "framework/ui/controls/Panel.h"
+#include "framework/ui/controls/SpeedButton.h"
+#include "framework/ui/controls/StatusBar.h"
 
 class TForm1 : public TForm {
   KORVEL_CLASS(TForm1)

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/ui/Application.h"
+#include "framework/ui/base/Application.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "framework/ui/Bevel.h"
-#include "framework/ui/BitBtn.h"
-#include "framework/ui/Form.h"
-#include "framework/ui/RadioGroup.h"
+#include "framework/ui/controls/Bevel.h"
+#include "framework/ui/controls/BitBtn.h"
+#include "framework/ui/base/Form.h"
+#include "framework/ui/controls/RadioGroup.h"
 
 class TForm2 : public TForm {
   KORVEL_CLASS(TForm2)

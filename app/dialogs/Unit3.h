@@ -1,9 +1,9 @@
 #pragma once
 // The memory-dump dialog: four fixed choices written as the crash-control "Overwrite" value.
-#include "framework/ui/Bevel.h"
-#include "framework/ui/BitBtn.h"
-#include "framework/ui/Form.h"
-#include "framework/ui/RadioGroup.h"
+#include "framework/ui/controls/Bevel.h"
+#include "framework/ui/controls/BitBtn.h"
+#include "framework/ui/base/Form.h"
+#include "framework/ui/controls/RadioGroup.h"
 
 class TForm3 : public TForm {
   KORVEL_CLASS(TForm3)

@@ -1,7 +1,7 @@
 #include "app/dialogs/Unit4.h"
 
 #include "app/RegistryOperations.h"
-#include "framework/ui/Published.h"
+#include "framework/ui/base/Published.h"
 
 const TClassInfo& TForm4::StaticClass() {
   static const TClassInfo info = rtti::Describe<TForm4, TForm>(

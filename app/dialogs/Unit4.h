@@ -2,10 +2,10 @@
 // The two-choice dialog that writes one of two strings.
 #include <windows.h>
 
-#include "framework/ui/Bevel.h"
-#include "framework/ui/BitBtn.h"
-#include "framework/ui/Form.h"
-#include "framework/ui/RadioGroup.h"
+#include "framework/ui/controls/Bevel.h"
+#include "framework/ui/controls/BitBtn.h"
+#include "framework/ui/base/Form.h"
+#include "framework/ui/controls/RadioGroup.h"
 
 class TForm4 : public TForm {
   KORVEL_CLASS(TForm4)

@@ -2,7 +2,7 @@
 
 #include "app/RegistryOperations.h"
 #include "framework/core/Text.h"
-#include "framework/ui/Published.h"
+#include "framework/ui/base/Published.h"
 
 const TClassInfo& TForm5::StaticClass() {
   static const TClassInfo info = rtti::Describe<TForm5, TForm>(

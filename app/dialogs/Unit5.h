@@ -3,12 +3,12 @@
 // writes the colour as "red,green,blue".
 #include <windows.h>
 
-#include "framework/ui/Bevel.h"
-#include "framework/ui/BitBtn.h"
-#include "framework/ui/ColorDialog.h"
-#include "framework/ui/Form.h"
-#include "framework/ui/Label.h"
-#include "framework/ui/Panel.h"
+#include "framework/ui/controls/Bevel.h"
+#include "framework/ui/controls/BitBtn.h"
+#include "framework/ui/dialogs/ColorDialog.h"
+#include "framework/ui/base/Form.h"
+#include "framework/ui/controls/Label.h"
+#include "framework/ui/controls/Panel.h"
 
 class TForm5 : public TForm {
   KORVEL_CLASS(TForm5)

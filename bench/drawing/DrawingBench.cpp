@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "framework/ui/Bitmap.h"
-#include "framework/ui/Canvas.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
 #include "skin/data/SkinDraw.h"
 
 namespace {

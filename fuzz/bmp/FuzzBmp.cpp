@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "framework/ui/BmpImage.h"
+#include "framework/ui/graphics/BmpImage.h"
 
 namespace {
 void Check(bool ok, const TBmpImage& image) {

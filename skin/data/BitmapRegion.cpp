@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/ui/Bitmap.h"
+#include "framework/ui/graphics/Bitmap.h"
 #include "skin/data/SkinDraw.h"
 
 namespace {

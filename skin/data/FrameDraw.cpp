@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "framework/ui/Bitmap.h"
-#include "framework/ui/Canvas.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
 #include "skin/data/SkinDraw.h"
 
 void DrawFrame(HDC dc, const TRect& dest, TBitmap& image, bool transparent, int frameCount, int frameIndex) {

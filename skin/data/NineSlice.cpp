@@ -1,5 +1,5 @@
-#include "framework/ui/Bitmap.h"
-#include "framework/ui/Canvas.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
 #include "skin/data/SkinDraw.h"
 #include "skin/data/SkinFrame.h"
 

@@ -2,8 +2,8 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/IniReader.h"
-#include "framework/ui/Application.h"
-#include "framework/ui/Published.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/base/Published.h"
 #include "skin/data/SkinIniReader.h"
 #include "skin/data/SkinReader.h"
 

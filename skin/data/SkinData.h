@@ -10,9 +10,9 @@
 
 #include "framework/core/StringList.h"
 #include "framework/core/Streams.h"
-#include "framework/ui/Component.h"
-#include "framework/ui/GdiHandles.h"
-#include "framework/ui/ImageList.h"
+#include "framework/ui/base/Component.h"
+#include "framework/ui/graphics/GdiHandles.h"
+#include "framework/ui/graphics/ImageList.h"
 #include "skin/data/SkinObjects.h"
 
 class TControl;

@@ -8,9 +8,9 @@
 
 #include <memory>
 
-#include "framework/ui/Color.h"
-#include "framework/ui/GdiHandles.h"
-#include "framework/ui/GraphicsTypes.h"
+#include "framework/ui/graphics/Color.h"
+#include "framework/ui/graphics/GdiHandles.h"
+#include "framework/ui/graphics/GraphicsTypes.h"
 
 class TBitmap;
 class TCanvas;

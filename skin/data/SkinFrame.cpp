@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/ui/Bitmap.h"
+#include "framework/ui/graphics/Bitmap.h"
 
 TSkinFrame SelectFrame(const TBitmap& image, bool vertical, int frameCount, int frameIndex) {
   const int count = std::max(frameCount, 1);

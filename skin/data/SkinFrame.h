@@ -2,7 +2,7 @@
 // Frame selection and the nine-part geometry shared by the nine-slice primitives.
 #include <array>
 
-#include "framework/ui/GraphicsTypes.h"
+#include "framework/ui/graphics/GraphicsTypes.h"
 
 class TBitmap;
 

@@ -2,9 +2,9 @@
 // Skin objects: one image of a skin plus the rules for drawing it (margins, state frames, tiled or
 // stretched middle, magenta transparency), as the drawing primitives take them. Each object owns
 // its bitmaps; an empty bitmap means the skin has no image for it.
-#include "framework/ui/Bitmap.h"
-#include "framework/ui/Color.h"
-#include "framework/ui/GraphicsTypes.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Color.h"
+#include "framework/ui/graphics/GraphicsTypes.h"
 
 class TDataSkinObject : public TObject {
   KORVEL_CLASS(TDataSkinObject)

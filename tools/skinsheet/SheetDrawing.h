@@ -1,8 +1,8 @@
 #pragma once
 // Small drawing helpers of the skin sheet: a skin object drawn the way the skinners draw it, text,
 // and plain fills, all onto a canvas.
-#include "framework/ui/Bitmap.h"
-#include "framework/ui/Canvas.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
 #include "skin/data/SkinObjects.h"
 
 // One frame of the object at the rectangle's size: nine-sliced with its margins and Tile, magenta

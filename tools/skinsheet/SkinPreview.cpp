@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/ui/Bitmap.h"
+#include "framework/ui/graphics/Bitmap.h"
 #include "skin/data/SkinDraw.h"
 #include "tools/skinsheet/SheetDrawing.h"
 

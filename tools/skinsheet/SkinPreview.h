@@ -2,7 +2,7 @@
 // A sample window painted from a skin the way the form and control skinners paint one: borders,
 // title with caption text and buttons, menu bar, and a client area holding one of each skinned
 // control. The window's see-through corners are left out, as its window region would cut them.
-#include "framework/ui/Canvas.h"
+#include "framework/ui/graphics/Canvas.h"
 #include "skin/data/SkinData.h"
 
 struct TPreviewWindow {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/ui/Bitmap.h"
+#include "framework/ui/graphics/Bitmap.h"
 #include "skin/data/SkinData.h"
 
 class TSkinSheet {

@@ -13,7 +13,7 @@
 #include "app/AppRegistration.h"
 #include "app/Unit1.h"
 #include "framework/core/Text.h"
-#include "framework/ui/Application.h"
+#include "framework/ui/base/Application.h"
 #include "tests/support/DialogWatcher.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // once its showing ended.
 #include "tests/app/dialogs/DialogTestSupport.h"
 
-#include "framework/ui/Application.h"
-#include "framework/ui/Bitmap.h"
-#include "framework/ui/Font.h"
-#include "framework/ui/Label.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Font.h"
+#include "framework/ui/controls/Label.h"
 
 namespace {
 

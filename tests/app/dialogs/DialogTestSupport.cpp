@@ -1,7 +1,7 @@
 #include "tests/app/dialogs/DialogTestSupport.h"
 
 #include "app/AppRegistration.h"
-#include "framework/ui/Application.h"
+#include "framework/ui/base/Application.h"
 
 void DialogTest::SetUpTestSuite() { RegisterAppClasses(); }
 

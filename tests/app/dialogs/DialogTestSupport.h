@@ -9,9 +9,9 @@
 
 #include "app/Unit1.h"
 #include "framework/core/Text.h"
-#include "framework/ui/BitBtn.h"
-#include "framework/ui/RadioButton.h"
-#include "framework/ui/RadioGroup.h"
+#include "framework/ui/controls/BitBtn.h"
+#include "framework/ui/controls/RadioButton.h"
+#include "framework/ui/controls/RadioGroup.h"
 #include "tests/app/registry/RegistryFixture.h"
 #include "tests/win/dialog_controls/ModalDriver.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/RegistryOperations.h"
-#include "framework/ui/Registry.h"
+#include "framework/ui/registry/Registry.h"
 #include "tests/app/registry/RegistryFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/RegistryOperations.h"
-#include "framework/ui/Registry.h"
+#include "framework/ui/registry/Registry.h"
 #include "tests/app/registry/RegistryFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/RegistryOperations.h"
-#include "framework/ui/Application.h"
+#include "framework/ui/base/Application.h"
 #include "tests/app/registry/RegistryFixture.h"
 #include "tests/support/DialogWatcher.h"
 

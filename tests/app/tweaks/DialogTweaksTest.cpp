@@ -7,11 +7,11 @@
 #include <functional>
 
 #include "framework/core/Text.h"
-#include "framework/ui/Application.h"
-#include "framework/ui/Edit.h"
-#include "framework/ui/Label.h"
-#include "framework/ui/RadioButton.h"
-#include "framework/ui/RadioGroup.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/controls/Edit.h"
+#include "framework/ui/controls/Label.h"
+#include "framework/ui/controls/RadioButton.h"
+#include "framework/ui/controls/RadioGroup.h"
 #include "tests/app/tweaks/TweakFixture.h"
 #include "tests/win/dialog_controls/ModalDriver.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/AppRegistration.h"
 #include "framework/core/Text.h"
-#include "framework/ui/Application.h"
+#include "framework/ui/base/Application.h"
 
 namespace {
 constexpr REGSAM kView = KEY_WOW64_64KEY;

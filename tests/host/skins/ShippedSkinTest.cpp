@@ -9,7 +9,7 @@
 
 #include "framework/core/IniReader.h"
 #include "framework/core/Text.h"
-#include "framework/ui/BmpImage.h"
+#include "framework/ui/graphics/BmpImage.h"
 #include "skin/data/SkinReader.h"
 
 namespace {

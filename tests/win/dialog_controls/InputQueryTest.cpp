@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "framework/core/Text.h"
-#include "framework/ui/Edit.h"
-#include "framework/ui/InputQuery.h"
-#include "framework/ui/Label.h"
+#include "framework/ui/controls/Edit.h"
+#include "framework/ui/dialogs/InputQuery.h"
+#include "framework/ui/controls/Label.h"
 #include "tests/win/dialog_controls/ModalDriver.h"
 
 namespace {

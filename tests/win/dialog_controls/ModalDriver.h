@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ui/Form.h"
+#include "framework/ui/base/Form.h"
 #include "tests/support/DialogWatcher.h"
 
 class ModalDriver {

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "framework/core/Text.h"
-#include "framework/ui/DialogRegistration.h"
-#include "framework/ui/FileDialogs.h"
+#include "framework/ui/dialogs/DialogRegistration.h"
+#include "framework/ui/dialogs/FileDialogs.h"
 #include "tests/support/DialogWatcher.h"
 
 using testing::ElementsAre;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Exceptions.h"
-#include "framework/ui/Application.h"
-#include "framework/ui/Form.h"
-#include "framework/ui/SpeedButton.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/base/Form.h"
+#include "framework/ui/controls/SpeedButton.h"
 #include "tests/support/DialogWatcher.h"
 
 namespace {

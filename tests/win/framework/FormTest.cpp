@@ -3,9 +3,9 @@
 // forms and the application's hidden window.
 #include <gtest/gtest.h>
 
-#include "framework/ui/Application.h"
-#include "framework/ui/Form.h"
-#include "framework/ui/Panel.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/base/Form.h"
+#include "framework/ui/controls/Panel.h"
 
 namespace {
 

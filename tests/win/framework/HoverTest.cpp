@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/Application.h"
-#include "framework/ui/Form.h"
-#include "framework/ui/GraphicControl.h"
-#include "framework/ui/Panel.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/base/Form.h"
+#include "framework/ui/base/GraphicControl.h"
+#include "framework/ui/controls/Panel.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "framework/ui/Application.h"
-#include "framework/ui/Form.h"
-#include "framework/ui/Panel.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/base/Form.h"
+#include "framework/ui/controls/Panel.h"
 
 namespace {
 

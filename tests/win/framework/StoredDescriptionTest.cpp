@@ -9,10 +9,10 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/Streams.h"
-#include "framework/ui/Application.h"
-#include "framework/ui/Form.h"
-#include "framework/ui/Published.h"
-#include "framework/ui/StoredDescription.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/base/Form.h"
+#include "framework/ui/base/Published.h"
+#include "framework/ui/base/StoredDescription.h"
 
 namespace {
 

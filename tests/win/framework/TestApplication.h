@@ -3,7 +3,7 @@
 // message boxes need it. Include this header in one source of each Windows test binary.
 #include <gtest/gtest.h>
 
-#include "framework/ui/Application.h"
+#include "framework/ui/base/Application.h"
 
 class TestApplicationEnvironment : public ::testing::Environment {
  public:

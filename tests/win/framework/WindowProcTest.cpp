@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "framework/ui/Application.h"
-#include "framework/ui/Form.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/base/Form.h"
 
 namespace {
 

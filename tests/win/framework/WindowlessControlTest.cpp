@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/Canvas.h"
-#include "framework/ui/Application.h"
-#include "framework/ui/Form.h"
-#include "framework/ui/GdiHandles.h"
-#include "framework/ui/GraphicControl.h"
+#include "framework/ui/graphics/Canvas.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/base/Form.h"
+#include "framework/ui/graphics/GdiHandles.h"
+#include "framework/ui/base/GraphicControl.h"
 
 namespace {
 

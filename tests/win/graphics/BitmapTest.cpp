@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Streams.h"
-#include "framework/ui/Bitmap.h"
-#include "framework/ui/Canvas.h"
-#include "framework/ui/GraphicsErrors.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
+#include "framework/ui/graphics/GraphicsErrors.h"
 #include "tests/win/graphics/TestFiler.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/Streams.h"
-#include "framework/ui/Canvas.h"
-#include "framework/ui/Bitmap.h"
-#include "framework/ui/GdiHandles.h"
+#include "framework/ui/graphics/Canvas.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/GdiHandles.h"
 #include "tests/win/graphics/BmpBuilder.h"
 
 namespace {

@@ -2,10 +2,10 @@
 // created, cached and recreated handles; the DC's own objects back in place on release.
 #include <gtest/gtest.h>
 
-#include "framework/ui/Bitmap.h"
-#include "framework/ui/Canvas.h"
-#include "framework/ui/GraphicsErrors.h"
-#include "framework/ui/Published.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
+#include "framework/ui/graphics/GraphicsErrors.h"
+#include "framework/ui/base/Published.h"
 
 namespace {
 

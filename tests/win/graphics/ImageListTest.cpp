@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/Streams.h"
-#include "framework/ui/Bitmap.h"
-#include "framework/ui/Canvas.h"
-#include "framework/ui/GraphicsRegistration.h"
-#include "framework/ui/ImageList.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
+#include "framework/ui/graphics/GraphicsRegistration.h"
+#include "framework/ui/graphics/ImageList.h"
 #include "tests/win/graphics/TestFiler.h"
 
 namespace {

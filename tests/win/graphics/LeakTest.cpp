@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "framework/ui/Bitmap.h"
-#include "framework/ui/Canvas.h"
-#include "framework/ui/ImageList.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
+#include "framework/ui/graphics/ImageList.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // read side and call the write side as a description reader and writer would.
 #include <map>
 
-#include "framework/ui/Persistent.h"
+#include "framework/ui/base/Persistent.h"
 
 class TTestFiler : public TFiler {
  public:

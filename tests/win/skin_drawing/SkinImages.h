@@ -2,8 +2,8 @@
 // Small hand-made skin images for pixel probes: every pixel's colour given by a function.
 #include <memory>
 
-#include "framework/ui/Bitmap.h"
-#include "framework/ui/Canvas.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
 
 template <class ColourOf>
 std::unique_ptr<TBitmap> MakeImage(int width, int height, ColourOf colourOf) {

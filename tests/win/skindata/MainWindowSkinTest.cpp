@@ -8,7 +8,7 @@
 #include "app/AppRegistration.h"
 #include "app/Unit1.h"
 #include "framework/core/IniReader.h"
-#include "framework/ui/Application.h"
+#include "framework/ui/base/Application.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinReader.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/core/IniReader.h"
-#include "framework/ui/Color.h"
+#include "framework/ui/graphics/Color.h"
 #include "skin/data/SkinColours.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/Bitmap.h"
+#include "framework/ui/graphics/Bitmap.h"
 #include "skin/data/SkinData.h"
 #include "tools/skinpack/SkinPacker.h"
 

@@ -7,8 +7,8 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/Text.h"
-#include "framework/ui/Canvas.h"
-#include "framework/ui/StoredDescription.h"
+#include "framework/ui/graphics/Canvas.h"
+#include "framework/ui/base/StoredDescription.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/win/skindata/SkinContainers.h"
 

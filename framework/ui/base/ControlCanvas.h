@@ -1,0 +1,24 @@
+#pragma once
+// The canvas of a windowless control: the paint DC while its parent paints it, and otherwise the
+// parent window's DC with the origin moved to the control and drawing clipped to it.
+#include "framework/ui/graphics/Canvas.h"
+
+class TControl;
+
+class TControlCanvas : public TCanvas {
+ public:
+  explicit TControlCanvas(TControl* control) : control_(control) {}
+  ~TControlCanvas() override;
+  // Borrow the DC of a WM_PAINT for the time of one paint.
+  void BeginPaint(HDC dc);
+  void EndPaint();
+
+ protected:
+  void CreateHandle() override;
+
+ private:
+  void FreeWindowDC();
+  TControl* control_;
+  HWND window_ = nullptr;
+  HDC windowDC_ = nullptr;
+};

@@ -1,0 +1,307 @@
+#include "framework/ui/base/Form.h"
+
+#include <algorithm>
+
+#include "framework/core/Exceptions.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/base/Published.h"
+#include "framework/ui/base/StoredDescription.h"
+
+TScreen Screen;
+
+const TEnumInfo& EnumInfoOf(TFormBorderStyle) {
+  static const TEnumInfo info{L"TFormBorderStyle",
+                              {L"bsNone", L"bsSingle", L"bsSizeable", L"bsDialog", L"bsToolWindow", L"bsSizeToolWin"}};
+  return info;
+}
+const TEnumInfo& EnumInfoOf(TBorderIcon) {
+  static const TEnumInfo info{L"TBorderIcon", {L"biSystemMenu", L"biMinimize", L"biMaximize", L"biHelp"}};
+  return info;
+}
+const TEnumInfo& EnumInfoOf(TPosition) {
+  static const TEnumInfo info{L"TPosition",
+                              {L"poDesigned", L"poDefault", L"poDefaultPosOnly", L"poDefaultSizeOnly",
+                               L"poScreenCenter", L"poDesktopCenter", L"poMainFormCenter", L"poOwnerFormCenter"}};
+  return info;
+}
+const TEnumInfo& EnumInfoOf(TFormStyle) {
+  static const TEnumInfo info{L"TFormStyle", {L"fsNormal", L"fsMDIChild", L"fsMDIForm", L"fsStayOnTop"}};
+  return info;
+}
+
+const TClassInfo& TCustomForm::StaticClass() {
+  static const TClassInfo info = rtti::Describe<TCustomForm, TWinControl>(
+      L"TCustomForm",
+      {rtti::Prop<TCustomForm>(L"BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle),
+       rtti::Prop<TCustomForm>(L"BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons),
+       rtti::Prop<TCustomForm>(L"Position", &TCustomForm::Position, &TCustomForm::SetPosition),
+       rtti::Prop<TCustomForm>(L"FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle),
+       rtti::Prop<TCustomForm>(L"KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview),
+       rtti::Prop<TCustomForm>(L"ModalResult", &TCustomForm::ModalResult, &TCustomForm::SetModalResult),
+       rtti::Event<TCustomForm>(L"OnCreate", &TCustomForm::OnCreate),
+       rtti::Event<TCustomForm>(L"OnShow", &TCustomForm::OnShow),
+       rtti::Event<TCustomForm>(L"OnHide", &TCustomForm::OnHide),
+       rtti::Event<TCustomForm>(L"OnDestroy", &TCustomForm::OnDestroy)});
+  return info;
+}
+
+const TClassInfo& TForm::StaticClass() {
+  static const TClassInfo info = rtti::Describe<TForm, TCustomForm>(L"TForm");
+  return info;
+}
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+  SetVisible(false);
+  Screen.AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+  if (OnDestroy && !IsDestroying()) {
+    try {
+      OnDestroy(this);
+    } catch (...) {
+      if (Application) Application->HandleException(this);
+    }
+  }
+  Screen.RemoveForm(this);
+  Destroying();
+}
+
+void TCustomForm::InitInheritedComponent() {
+  ReadComponentResource(*this, ClassName());
+  if (OnCreate) OnCreate(this);
+}
+
+void TCustomForm::Loaded() {
+  TWinControl::Loaded();
+  // Controls keep the place the description gave them; only the form's own size follows the client.
+}
+
+void TCustomForm::SetClientWidth(int v) {
+  clientWidth_ = v;
+  if (HandleAllocated()) FixClientSize();
+}
+
+void TCustomForm::SetClientHeight(int v) {
+  clientHeight_ = v;
+  if (HandleAllocated()) FixClientSize();
+}
+
+RECT TCustomForm::ClientRect() const {
+  if (HandleAllocated()) return TWinControl::ClientRect();
+  return RECT{0, 0, clientWidth_ >= 0 ? clientWidth_ : Width(), clientHeight_ >= 0 ? clientHeight_ : Height()};
+}
+
+void TCustomForm::FixClientSize() {
+  // The window's outer size is whatever gives the asked-for client area with this frame.
+  RECT client;
+  GetClientRect(Handle(), &client);
+  RECT window;
+  GetWindowRect(Handle(), &window);
+  int w = window.right - window.left, h = window.bottom - window.top;
+  if (clientWidth_ >= 0) w += clientWidth_ - (client.right - client.left);
+  if (clientHeight_ >= 0) h += clientHeight_ - (client.bottom - client.top);
+  SetBounds(Left(), Top(), w, h);
+}
+
+void TCustomForm::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.Style &= ~static_cast<DWORD>(WS_VISIBLE);
+  params.Style |= WS_CLIPCHILDREN;
+  switch (borderStyle_) {
+    case TFormBorderStyle::bsNone: params.Style |= WS_POPUP; break;
+    case TFormBorderStyle::bsSingle: case TFormBorderStyle::bsToolWindow:
+      params.Style |= WS_CAPTION | WS_BORDER;
+      break;
+    case TFormBorderStyle::bsSizeable: case TFormBorderStyle::bsSizeToolWin:
+      params.Style |= WS_CAPTION | WS_THICKFRAME;
+      break;
+    case TFormBorderStyle::bsDialog:
+      params.Style |= WS_POPUP | WS_CAPTION | DS_MODALFRAME;
+      params.ExStyle |= WS_EX_DLGMODALFRAME;
+      break;
+  }
+  if (borderStyle_ == TFormBorderStyle::bsToolWindow || borderStyle_ == TFormBorderStyle::bsSizeToolWin)
+    params.ExStyle |= WS_EX_TOOLWINDOW;
+  if (borderStyle_ != TFormBorderStyle::bsNone && borderIcons_.Contains(TBorderIcon::biSystemMenu)) {
+    params.Style |= WS_SYSMENU;
+    if (borderStyle_ != TFormBorderStyle::bsDialog) {
+      if (borderIcons_.Contains(TBorderIcon::biMinimize)) params.Style |= WS_MINIMIZEBOX;
+      if (borderIcons_.Contains(TBorderIcon::biMaximize)) params.Style |= WS_MAXIMIZEBOX;
+    }
+  }
+  if (formStyle_ == TFormStyle::fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
+  // Dialogs belong to the main form (they stay above it); the main form stands alone.
+  TCustomForm* main = Application ? Application->MainForm() : nullptr;
+  params.WndParent = main && main != this && main->HandleAllocated() ? main->Handle() : nullptr;
+  if (!params.WndParent) params.ExStyle |= WS_EX_APPWINDOW;
+  RECT r{0, 0, clientWidth_ >= 0 ? clientWidth_ : Width(), clientHeight_ >= 0 ? clientHeight_ : Height()};
+  AdjustWindowRectEx(&r, params.Style, FALSE, params.ExStyle);
+  params.Width = r.right - r.left;
+  params.Height = r.bottom - r.top;
+}
+
+void TCustomForm::CreateHandleDone() {
+  FixClientSize();
+}
+
+void TCustomForm::ApplyPosition() {
+  if (position_ != TPosition::poScreenCenter && position_ != TPosition::poDesktopCenter &&
+      position_ != TPosition::poMainFormCenter && position_ != TPosition::poOwnerFormCenter)
+    return;
+  RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  TCustomForm* main = Application ? Application->MainForm() : nullptr;
+  if ((position_ == TPosition::poMainFormCenter || position_ == TPosition::poOwnerFormCenter) && main &&
+      main != this && main->HandleAllocated())
+    GetWindowRect(main->Handle(), &area);
+  SetBounds(area.left + (area.right - area.left - Width()) / 2, area.top + (area.bottom - area.top - Height()) / 2,
+            Width(), Height());
+}
+
+void TCustomForm::Show() {
+  HandleNeeded();
+  if (!Visible()) ApplyPosition();
+  TControl::SetVisible(true);
+  ShowWindow(Handle(), SW_SHOWNORMAL);
+  SetForegroundWindow(Handle());
+  if (OnShow) OnShow(this);
+  if (!activeControl_) SelectNext(nullptr, true);
+  else activeControl_->SetFocus();
+}
+
+int TCustomForm::ShowModal() {
+  if (Visible() || modal_) throw Exception(L"不能把可见的窗口设为模式窗口");
+  if (GetCapture()) ReleaseCapture();
+  HWND previous = GetActiveWindow();
+  HandleNeeded();
+  std::vector<HWND> disabled = DisableTaskWindows(Handle());
+  modal_ = true;
+  modalResult_ = mrNone;
+  TModalResult result = mrNone;
+  try {
+    Show();
+    while (modalResult_ == mrNone && !Application->Terminated()) Application->HandleMessage();
+    result = modalResult_;
+  } catch (...) {
+    modal_ = false;
+    EnableTaskWindows(disabled);
+    throw;
+  }
+  modal_ = false;
+  EnableTaskWindows(disabled);
+  if (previous && IsWindow(previous)) SetActiveWindow(previous);
+  if (HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
+  TControl::SetVisible(false);
+  if (OnHide) OnHide(this);
+  return result;
+}
+
+void TCustomForm::Close() {
+  if (modal_) {
+    modalResult_ = mrCancel;
+    return;
+  }
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+    return;
+  }
+  if (HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
+  TControl::SetVisible(false);
+  if (OnHide) OnHide(this);
+}
+
+void TCustomForm::Release() {
+  if (HandleAllocated()) PostMessageW(Handle(), CM_RELEASE, 0, 0);
+}
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+  activeControl_ = control;
+  if (control && HandleAllocated() && Visible()) control->SetFocus();
+}
+
+bool TCustomForm::Active() const { return HandleAllocated() && GetActiveWindow() == const_cast<TCustomForm*>(this)->Handle(); }
+
+void TCustomForm::SelectNext(TWinControl* current, bool forward) {
+  if (TWinControl* next = FindNextControl(current, forward, true, false)) {
+    activeControl_ = next;
+    next->SetFocus();
+  }
+}
+
+bool TCustomForm::DialogKey(WPARAM key) {
+  switch (key) {
+    case VK_TAB: {
+      HWND focus = GetFocus();
+      TWinControl* current = FindControl(focus);
+      SelectNext(current, GetKeyState(VK_SHIFT) >= 0);
+      return true;
+    }
+    case VK_RETURN:
+    case VK_ESCAPE: {
+      // Offered to every control: the focused button, the default or the cancel button takes it.
+      std::vector<TWinControl*> list;
+      GetTabOrderList(list);
+      for (TWinControl* c : list)
+        if (c->Perform(CM_DIALOGKEY, key, 0)) return true;
+      for (int i = 0; i < ControlCount(); ++i)
+        if (!Controls(i)->IsWindowed() && Controls(i)->Perform(CM_DIALOGKEY, key, 0)) return true;
+      return false;
+    }
+  }
+  return false;
+}
+
+void TCustomForm::WndProc(TMessage& message) {
+  switch (message.Msg) {
+    case CM_DIALOGKEY:
+      message.Result = DialogKey(message.WParam) ? 1 : 0;
+      return;
+    case CM_RELEASE:
+      delete this;  // posted by Release: nothing of the form is used after this point
+      return;
+    case WM_CLOSE:
+      Close();
+      return;
+    case WM_ACTIVATE:
+      if (LOWORD(message.WParam) != WA_INACTIVE) {
+        TWinControl::WndProc(message);
+        if (lastFocused_ && IsWindow(lastFocused_->Handle()) && lastFocused_->CanFocus()) lastFocused_->SetFocus();
+        else if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
+        return;
+      }
+      if (HWND focus = GetFocus(); focus && IsChild(Handle(), focus)) lastFocused_ = FindControl(focus);
+      break;
+    case WM_SIZE:
+    case WM_MOVE:
+      if (HandleAllocated() && !IsIconic(Handle())) {
+        RECT r;
+        GetWindowRect(Handle(), &r);
+        left_ = r.left;
+        top_ = r.top;
+        width_ = r.right - r.left;
+        height_ = r.bottom - r.top;
+      }
+      break;
+  }
+  TWinControl::WndProc(message);
+}
+
+TCustomForm* GetParentForm(const TControl* control) {
+  while (control && control->Parent()) control = control->Parent();
+  return control && control->Is<TCustomForm>() ? const_cast<TCustomForm*>(static_cast<const TCustomForm*>(control))
+                                               : nullptr;
+}
+
+TCustomForm* TScreen::FindForm(HWND window) const {
+  for (TCustomForm* f : forms_)
+    if (f->HandleAllocated() && f->Handle() == window) return f;
+  return nullptr;
+}
+
+TCustomForm* TScreen::ActiveForm() const { return FindForm(GetActiveWindow()); }
+
+void TScreen::AddForm(TCustomForm* form) { forms_.push_back(form); }
+
+void TScreen::RemoveForm(TCustomForm* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+}

@@ -1,0 +1,113 @@
+#pragma once
+// Forms: top-level windows read from stored descriptions, shown modeless or modal, with default
+// and cancel keys and Tab navigation.
+#include "framework/ui/base/WinControl.h"
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+const TEnumInfo& EnumInfoOf(TFormBorderStyle);
+enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+const TEnumInfo& EnumInfoOf(TBorderIcon);
+using TBorderIcons = TSet<TBorderIcon>;
+enum class TPosition {
+  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+  poMainFormCenter, poOwnerFormCenter
+};
+const TEnumInfo& EnumInfoOf(TPosition);
+enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+const TEnumInfo& EnumInfoOf(TFormStyle);
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = IDOK, mrCancel = IDCANCEL, mrAbort = IDABORT, mrRetry = IDRETRY,
+                       mrIgnore = IDIGNORE, mrYes = IDYES, mrNo = IDNO;
+
+class TCustomForm : public TWinControl {
+  KORVEL_CLASS(TCustomForm)
+ public:
+  explicit TCustomForm(TComponent* owner);
+  ~TCustomForm() override;
+
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle v) { borderStyle_ = v; }
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons v) { borderIcons_ = v; }
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition v) { position_ = v; }
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle v) { formStyle_ = v; }
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult v) { modalResult_ = v; }
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool v) { keyPreview_ = v; }
+
+  void SetClientWidth(int v) override;
+  void SetClientHeight(int v) override;
+  RECT ClientRect() const override;
+
+  TWinControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* control);
+  // Moves the focus to the next (or previous) control in tab order.
+  void SelectNext(TWinControl* current, bool forward);
+  bool Active() const;
+
+  void Show();
+  int ShowModal();
+  bool IsModal() const { return modal_; }
+  void Close();
+  // Frees the form once the messages now waiting have been handled.
+  void Release();
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TNotifyEvent OnDestroy;
+
+  void Loaded() override;
+  void WndProc(TMessage& message) override;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+  void CreateHandleDone() override;
+  // Reads the stored description named after the form's class (the root of the description is the form).
+  void InitInheritedComponent();
+  // Enter, Esc, Tab and arrows that no control wanted.
+  virtual bool DialogKey(WPARAM key);
+
+ private:
+  void ApplyPosition();
+  void FixClientSize();
+  TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+  TBorderIcons borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
+  TPosition position_ = TPosition::poDesigned;
+  TFormStyle formStyle_ = TFormStyle::fsNormal;
+  TModalResult modalResult_ = mrNone;
+  bool keyPreview_ = false;
+  bool modal_ = false;
+  int clientWidth_ = -1, clientHeight_ = -1;
+  TWinControl* activeControl_ = nullptr;
+  TWinControl* lastFocused_ = nullptr;
+};
+
+class TForm : public TCustomForm {
+  KORVEL_CLASS(TForm)
+ public:
+  using TCustomForm::TCustomForm;
+};
+
+// The form that holds a control, or null.
+TCustomForm* GetParentForm(const TControl* control);
+
+// Every form of the program, in creation order, found by window handle.
+class TScreen {
+ public:
+  int FormCount() const { return static_cast<int>(forms_.size()); }
+  TCustomForm* Forms(int index) const { return forms_.at(static_cast<size_t>(index)); }
+  TCustomForm* FindForm(HWND window) const;
+  TCustomForm* ActiveForm() const;
+  void AddForm(TCustomForm* form);
+  void RemoveForm(TCustomForm* form);
+
+ private:
+  std::vector<TCustomForm*> forms_;
+};
+
+extern TScreen Screen;

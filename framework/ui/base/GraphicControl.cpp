@@ -1,0 +1,30 @@
+#include "framework/ui/base/GraphicControl.h"
+
+#include "framework/ui/base/ControlCanvas.h"
+#include "framework/ui/base/Published.h"
+
+const TClassInfo& TGraphicControl::StaticClass() {
+  static const TClassInfo info = rtti::Describe<TGraphicControl, TControl>(L"TGraphicControl");
+  return info;
+}
+
+TGraphicControl::TGraphicControl(TComponent* owner)
+    : TControl(owner), canvas_(std::make_unique<TControlCanvas>(this)) {}
+
+TGraphicControl::~TGraphicControl() = default;
+
+void TGraphicControl::WndProc(TMessage& message) {
+  if (message.Msg == WM_PAINT && message.WParam) {
+    auto* canvas = static_cast<TControlCanvas*>(canvas_.get());
+    canvas->BeginPaint(reinterpret_cast<HDC>(message.WParam));
+    try {
+      Paint();
+    } catch (...) {
+      canvas->EndPaint();
+      throw;
+    }
+    canvas->EndPaint();
+    return;
+  }
+  TControl::WndProc(message);
+}

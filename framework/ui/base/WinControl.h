@@ -1,0 +1,120 @@
+#pragma once
+// TWinControl: a control with its own window. Its native window procedure routes every message
+// through WindowProc inside an exception barrier; it paints and feeds its windowless children,
+// reflects notifications to the child that caused them and tracks which control the mouse is over.
+#include <vector>
+
+#include "framework/ui/base/Control.h"
+
+struct TCreateParams {
+  String Caption;
+  DWORD Style = 0;
+  DWORD ExStyle = 0;
+  int X = 0, Y = 0, Width = 0, Height = 0;
+  HWND WndParent = nullptr;
+  String WinClassName;     // the registered class: the framework class's own name
+  String BaseClassName;    // system class it is built on ("SysListView32"), empty for our own
+  UINT ClassStyle = CS_DBLCLKS;
+  HBRUSH Background = nullptr;
+};
+
+class TWinControl : public TControl {
+  KORVEL_CLASS(TWinControl)
+ public:
+  explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
+
+  HWND Handle();  // creates the window when needed
+  bool HandleAllocated() const { return handle_ != nullptr; }
+  void HandleNeeded();
+  // The control whose window this is, or null (also for windows of other code).
+  static TWinControl* FindControl(HWND window);
+
+  int ControlCount() const { return static_cast<int>(controls_.size()); }
+  TControl* Controls(int index) const { return controls_.at(static_cast<size_t>(index)); }
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  // The windowless child under a client point, or null.
+  TControl* ControlAtPos(POINT p, bool allowDisabled = false) const;
+
+  int TabOrder() const;
+  void SetTabOrder(int order);
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool v) { tabStop_ = v; }
+  // Windowed children in tab order (recursively when `deep`), for keyboard navigation.
+  void GetTabOrderList(std::vector<TWinControl*>& list) const;
+  TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop, bool checkParent) const;
+
+  bool CanFocus() const;
+  bool Focused() const;
+  virtual void SetFocus();
+  bool ContainsControl(const TControl* control) const;
+
+  void SetBounds(int left, int top, int width, int height) override;
+  RECT ClientRect() const override;
+  void SetVisible(bool v) override;
+  void SetEnabled(bool v) override;
+  void SetText(const String& text) override;
+  String Text() const override;
+  void SetColor(TColor c) override;
+  void Invalidate() override;
+  void Update() override;
+  void BringToFront() override;
+  bool IsWindowed() const override { return true; }
+  POINT ClientOrigin() const override;
+
+  void WndProc(TMessage& message) override;
+  void DefaultHandler(TMessage& message) override;
+  // Destroys the window and creates it again, keeping the control's state.
+  void RecreateWnd();
+  // The brush that erases the background in the control's colour.
+  HBRUSH ColorBrush();
+
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
+ protected:
+  virtual void CreateParams(TCreateParams& params);
+  virtual void CreateWnd();
+  virtual void CreateWindowHandle(const TCreateParams& params);
+  virtual void DestroyWnd();
+  // Called once the window exists, for controls that must send it their state.
+  virtual void CreateHandleDone() {}
+  // Called before the window goes away (recreation included), to keep state the window held.
+  virtual void SaveWindowState() {}
+  // Paints the windowless children into a DC whose origin is this control's client origin.
+  void PaintControls(HDC dc, const RECT& updateRect);
+  // The WM_PAINT of controls that paint themselves: composes into `dc`.
+  virtual void PaintWindow(HDC dc);
+  bool ownerPaints_ = false;  // the control draws itself in PaintWindow instead of its class
+  void FontChanged() override;
+
+ private:
+  friend class TControl;
+  static LRESULT CALLBACK StdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK InitWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  void WMPaint(TMessage& message);
+  bool ReflectToChild(TMessage& message);
+  void RouteMouseToControl(TMessage& message);
+  void UpdateMouseControl(TControl* control);
+  void UpdateZOrder();
+  void DestroyHandle();
+  HFONT FontHandle();
+
+  HWND handle_ = nullptr;
+  WNDPROC defWndProc_ = nullptr;
+  std::vector<TControl*> controls_;
+  std::vector<TWinControl*> tabList_;
+  bool tabStop_ = false;
+  TControl* captureControl_ = nullptr;  // windowless child between its button down and up
+  TControl* mouseControl_ = nullptr;    // control the cursor is over (this, or a windowless child)
+  bool trackingLeave_ = false;
+  HBRUSH colorBrush_ = nullptr;
+  TColor colorBrushColor_ = 0;
+  bool destroyingHandle_ = false;
+};
+
+// The control (windowed or not) under the mouse for the whole thread: hover tracking across windows.
+TControl* CurrentMouseControl();
+// Drops a control that goes away from the hover tracking, without telling it.
+void ForgetMouseControl(TControl* control);
