@@ -105,6 +105,10 @@ TEST_F(DialogsEndToEndTest, ColourPickedInTheSystemDialogIsWrittenAsRedGreenBlue
   RECT gridRect;
   GetWindowRect(grid, &gridRect);
   const POINT swatch{gridRect.left + 8, gridRect.top + 6};
+  // The dialog paints its swatches after it comes to the front: let it finish painting first.
+  RedrawWindow(picker, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  DWORD_PTR ignored = 0;
+  ASSERT_NE(SendMessageTimeoutW(picker, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored), 0);
   HDC screen = GetDC(nullptr);
   const COLORREF seen = GetPixel(screen, swatch.x, swatch.y);
   ReleaseDC(nullptr, screen);
