@@ -49,10 +49,12 @@ void TApplication::Initialize() {
   wc.lpfnWndProc = &TApplication::WndProc;
   wc.hInstance = GetModuleHandleW(nullptr);
   wc.lpszClassName = L"TApplication";
-  RegisterClassExW(&wc);
+  if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    throw Exception(L"无法注册应用程序窗口类 TApplication (错误 " + std::to_wstring(GetLastError()) + L")");
   handle_ = CreateWindowExW(0, L"TApplication", title_.c_str(), WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS |
                                                                     WS_SYSMENU | WS_MINIMIZEBOX,
                             0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+  if (!handle_) throw Exception(L"无法创建应用程序窗口 (错误 " + std::to_wstring(GetLastError()) + L")");
 }
 
 LRESULT CALLBACK TApplication::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -138,13 +140,18 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 int TApplication::MessageBox(const String& text, const String& caption, UINT flags) {
-  HWND owner = GetActiveWindow();
-  if (!owner || GetWindowThreadProcessId(owner, nullptr) != GetCurrentThreadId()) owner = handle_;
+  HWND owner = DialogOwnerWindow();
   std::vector<HWND> disabled = DisableTaskWindows(nullptr);
   int result = ::MessageBoxW(owner, text.c_str(), caption.c_str(), flags);
   EnableTaskWindows(disabled);
   if (owner && IsWindow(owner)) SetActiveWindow(owner);
   return result;
+}
+
+HWND DialogOwnerWindow() {
+  HWND active = GetActiveWindow();
+  if (active && GetWindowThreadProcessId(active, nullptr) == GetCurrentThreadId()) return active;
+  return Application ? Application->Handle() : nullptr;
 }
 
 namespace {

@@ -65,6 +65,10 @@ extern TApplication* Application;
 // Message text of any exception the program may see: the framework's own messages, or what().
 String ExceptionMessage(const std::exception& error);
 
+// The window a dialog of the program belongs to: the window the user is working in (the active
+// window of this thread), or else the application's hidden window.
+HWND DialogOwnerWindow();
+
 // Disables every enabled top-level window of the thread except `keep`; the returned list
 // re-enables them (used by modal forms and message boxes).
 std::vector<HWND> DisableTaskWindows(HWND keep);

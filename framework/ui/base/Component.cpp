@@ -29,11 +29,18 @@ TComponent::TComponent(TComponent* owner) {
 
 TComponent::~TComponent() {
   Destroying();
+  NotifyRemoval();
+  if (owner_) owner_->Remove(this);
+}
+
+void TComponent::NotifyRemoval() {
+  if (removalNotified_) return;
+  removalNotified_ = true;
   for (TComponent* other : std::vector<TComponent*>(freeNotifies_)) {
     other->RemoveFreeNotification(this);
     other->Notification(this, TOperation::opRemove);
   }
-  if (owner_) owner_->RemoveComponent(this);
+  if (owner_) owner_->Notification(this, TOperation::opRemove);
 }
 
 void TComponent::Destroying() {

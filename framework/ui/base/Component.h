@@ -47,6 +47,9 @@ class TComponent : public TPersistent {
  protected:
   // First step of destruction, while the object is whole: marks the state and frees owned components.
   void Destroying();
+  // Tells the owner's components and those that asked for it that this component goes away.
+  // Once only: derived classes call it first thing in their destructor, while they are whole.
+  void NotifyRemoval();
 
  private:
   void Insert(TComponent* component);
@@ -58,6 +61,7 @@ class TComponent : public TPersistent {
   TComponentState state_;
   std::vector<TComponent*> components_;
   std::vector<TComponent*> freeNotifies_;
+  bool removalNotified_ = false;
 };
 
 // Looks a component up by name and checks its class; throws when it is absent or of another class.

@@ -1,8 +1,7 @@
 #include "framework/ui/base/Control.h"
 
-#include <windowsx.h>
-
 #include "framework/ui/graphics/Font.h"
+#include "framework/ui/base/MessageCrackers.h"
 #include "framework/ui/base/Published.h"
 #include "framework/ui/base/WinControl.h"
 
@@ -87,6 +86,7 @@ TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_uniqu
 }
 
 TControl::~TControl() {
+  NotifyRemoval();
   Destroying();
   ForgetMouseControl(this);
   if (parent_) parent_->RemoveControl(this);
@@ -150,6 +150,7 @@ void TControl::SetVisible(bool v) {
 void TControl::SetEnabled(bool v) {
   if (enabled_ == v) return;
   enabled_ = v;
+  ApplyEnabledToWindow();  // a handler of the notice sees the state the window has
   Perform(CM_ENABLEDCHANGED);
   Invalidate();
 }
@@ -238,8 +239,9 @@ void TControl::WndProc(TMessage& message) {
 void TControl::DefaultHandler(TMessage&) {}
 
 void TControl::HandleMouse(TMessage& message) {
-  const int x = GET_X_LPARAM(message.LParam), y = GET_Y_LPARAM(message.LParam);
-  TShiftState shift = KeysToShiftState(message.WParam);
+  const TWMMouse mouse(message);
+  const int x = mouse.Pos.x, y = mouse.Pos.y;
+  TShiftState shift = KeysToShiftState(mouse.Keys);
   switch (message.Msg) {
     case WM_LBUTTONDOWN:
       pressed_ = true;
@@ -294,10 +296,7 @@ void TControl::Repaint() {
 }
 
 void TControl::BringToFront() {
-  if (!parent_) return;
-  TWinControl* parent = parent_;
-  parent->RemoveControl(this);
-  parent->InsertControl(this);
+  if (parent_) parent_->MoveToFront(this);
 }
 
 TShiftState KeysToShiftState(WPARAM keys) {

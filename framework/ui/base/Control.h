@@ -123,6 +123,8 @@ class TControl : public TComponent {
   virtual void MouseMove(TShiftState shift, int x, int y);
   virtual void FontChanged();
   virtual void VisibleChanging() {}
+  // Windowed controls give their window the new enabled state here.
+  virtual void ApplyEnabledToWindow() {}
   // Takes the parent's font or colour where ParentFont/ParentColor ask for it.
   void SyncParentFont();
   void SyncParentColor();

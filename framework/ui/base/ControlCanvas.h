@@ -22,3 +22,16 @@ class TControlCanvas : public TCanvas {
   HWND window_ = nullptr;
   HDC windowDC_ = nullptr;
 };
+
+// Lends a paint DC to a control's canvas for one paint; the canvas lets it go (its own objects
+// put back) even when the paint throws.
+class TLentPaintDC {
+ public:
+  TLentPaintDC(TControlCanvas& canvas, HDC dc) : canvas_(canvas) { canvas_.BeginPaint(dc); }
+  ~TLentPaintDC() { canvas_.EndPaint(); }
+  TLentPaintDC(const TLentPaintDC&) = delete;
+  TLentPaintDC& operator=(const TLentPaintDC&) = delete;
+
+ private:
+  TControlCanvas& canvas_;
+};

@@ -4,6 +4,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/ui/base/Application.h"
+#include "framework/ui/base/MessageCrackers.h"
 #include "framework/ui/base/Published.h"
 #include "framework/ui/base/StoredDescription.h"
 
@@ -170,6 +171,8 @@ void TCustomForm::Show() {
 }
 
 int TCustomForm::ShowModal() {
+  // The modal loop is the application's message loop.
+  if (!Application) throw Exception(L"没有应用程序对象，不能以模式方式显示窗口 " + ClassName());
   if (Visible() || modal_) throw Exception(L"不能把可见的窗口设为模式窗口");
   if (GetCapture()) ReleaseCapture();
   HWND previous = GetActiveWindow();
@@ -215,7 +218,7 @@ void TCustomForm::Release() {
 }
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
-  activeControl_ = control;
+  RememberFocus(activeControl_, control);
   if (control && HandleAllocated() && Visible()) control->SetFocus();
 }
 
@@ -223,7 +226,7 @@ bool TCustomForm::Active() const { return HandleAllocated() && GetActiveWindow()
 
 void TCustomForm::SelectNext(TWinControl* current, bool forward) {
   if (TWinControl* next = FindNextControl(current, forward, true, false)) {
-    activeControl_ = next;
+    RememberFocus(activeControl_, next);
     next->SetFocus();
   }
 }
@@ -251,39 +254,70 @@ bool TCustomForm::DialogKey(WPARAM key) {
   return false;
 }
 
-void TCustomForm::WndProc(TMessage& message) {
-  switch (message.Msg) {
-    case CM_DIALOGKEY:
-      message.Result = DialogKey(message.WParam) ? 1 : 0;
+void TCustomForm::RememberFocus(TWinControl*& slot, TWinControl* control) {
+  slot = control;
+  // Told when it is freed, so that no pointer to a freed control is kept.
+  if (control) FreeNotification(control);
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+  TWinControl::Notification(component, operation);
+  if (operation != TOperation::opRemove) return;
+  if (component == activeControl_) activeControl_ = nullptr;
+  if (component == lastFocused_) lastFocused_ = nullptr;
+}
+
+void TCustomForm::RestoreFocus() {
+  // Only a control still on this form with its window: asking a control for its handle would
+  // create a window for one that has none.
+  for (TWinControl* c : {lastFocused_, activeControl_})
+    if (c && c->HandleAllocated() && ContainsControl(c) && c->CanFocus()) {
+      c->SetFocus();
       return;
-    case CM_RELEASE:
-      delete this;  // posted by Release: nothing of the form is used after this point
-      return;
-    case WM_CLOSE:
-      Close();
-      return;
-    case WM_ACTIVATE:
-      if (LOWORD(message.WParam) != WA_INACTIVE) {
-        TWinControl::WndProc(message);
-        if (lastFocused_ && IsWindow(lastFocused_->Handle()) && lastFocused_->CanFocus()) lastFocused_->SetFocus();
-        else if (activeControl_ && activeControl_->CanFocus()) activeControl_->SetFocus();
-        return;
-      }
-      if (HWND focus = GetFocus(); focus && IsChild(Handle(), focus)) lastFocused_ = FindControl(focus);
-      break;
-    case WM_SIZE:
-    case WM_MOVE:
-      if (HandleAllocated() && !IsIconic(Handle())) {
-        RECT r;
-        GetWindowRect(Handle(), &r);
-        left_ = r.left;
-        top_ = r.top;
-        width_ = r.right - r.left;
-        height_ = r.bottom - r.top;
-      }
-      break;
+    }
+}
+
+void TCustomForm::WMActivate(TMessage& message) {
+  if (TWMActivate(message).Active == WA_INACTIVE) {
+    if (HWND focus = GetFocus(); focus && IsChild(Handle(), focus)) RememberFocus(lastFocused_, FindControl(focus));
+    TWinControl::WndProc(message);
+    return;
   }
   TWinControl::WndProc(message);
+  RestoreFocus();
+}
+
+void TCustomForm::CMRelease(TMessage&) {
+  // Whoever dispatched this message (and every hook around WndProc) still uses the form: it is
+  // freed when that dispatch is over. Sent with Perform, outside a dispatch, it comes back posted.
+  if (!FreeAfterDispatch()) PostMessageW(Handle(), CM_RELEASE, 0, 0);
+}
+
+void TCustomForm::CMDialogKey(TMessage& message) { message.Result = DialogKey(message.WParam) ? 1 : 0; }
+
+void TCustomForm::WMClose(TMessage&) { Close(); }
+
+void TCustomForm::WMSizeOrMove(TMessage& message) {
+  if (HandleAllocated() && !IsIconic(Handle())) {
+    RECT r;
+    GetWindowRect(Handle(), &r);
+    left_ = r.left;
+    top_ = r.top;
+    width_ = r.right - r.left;
+    height_ = r.bottom - r.top;
+  }
+  TWinControl::WndProc(message);
+}
+
+void TCustomForm::WndProc(TMessage& message) {
+  switch (message.Msg) {
+    case CM_DIALOGKEY: return CMDialogKey(message);
+    case CM_RELEASE: return CMRelease(message);
+    case WM_CLOSE: return WMClose(message);
+    case WM_ACTIVATE: return WMActivate(message);
+    case WM_SIZE: case WM_MOVE: return WMSizeOrMove(message);
+    default: return TWinControl::WndProc(message);
+  }
 }
 
 TCustomForm* GetParentForm(const TControl* control) {

@@ -63,6 +63,7 @@ class TCustomForm : public TWinControl {
 
   void Loaded() override;
   void WndProc(TMessage& message) override;
+  void Notification(TComponent* component, TOperation operation) override;
 
  protected:
   void CreateParams(TCreateParams& params) override;
@@ -73,6 +74,14 @@ class TCustomForm : public TWinControl {
   virtual bool DialogKey(WPARAM key);
 
  private:
+  void CMDialogKey(TMessage& message);
+  void CMRelease(TMessage& message);
+  void WMClose(TMessage& message);
+  void WMActivate(TMessage& message);
+  void WMSizeOrMove(TMessage& message);
+  void RememberFocus(TWinControl*& slot, TWinControl* control);
+  // Gives the focus back to the control that had it when the form was last deactivated.
+  void RestoreFocus();
   void ApplyPosition();
   void FixClientSize();
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;

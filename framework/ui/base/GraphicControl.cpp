@@ -1,6 +1,7 @@
 #include "framework/ui/base/GraphicControl.h"
 
 #include "framework/ui/base/ControlCanvas.h"
+#include "framework/ui/base/MessageCrackers.h"
 #include "framework/ui/base/Published.h"
 
 const TClassInfo& TGraphicControl::StaticClass() {
@@ -15,15 +16,8 @@ TGraphicControl::~TGraphicControl() = default;
 
 void TGraphicControl::WndProc(TMessage& message) {
   if (message.Msg == WM_PAINT && message.WParam) {
-    auto* canvas = static_cast<TControlCanvas*>(canvas_.get());
-    canvas->BeginPaint(reinterpret_cast<HDC>(message.WParam));
-    try {
-      Paint();
-    } catch (...) {
-      canvas->EndPaint();
-      throw;
-    }
-    canvas->EndPaint();
+    TLentPaintDC lend(*static_cast<TControlCanvas*>(canvas_.get()), TWMPaint(message).DC);
+    Paint();
     return;
   }
   TControl::WndProc(message);

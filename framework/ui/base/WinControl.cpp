@@ -1,12 +1,11 @@
 #include "framework/ui/base/WinControl.h"
 
-#include <windowsx.h>
-
 #include <algorithm>
 #include <map>
 
 #include "framework/core/Exceptions.h"
 #include "framework/ui/base/Application.h"
+#include "framework/ui/base/MessageCrackers.h"
 #include "framework/ui/graphics/Font.h"
 #include "framework/ui/graphics/GdiHandles.h"
 #include "framework/ui/base/Published.h"
@@ -27,9 +26,6 @@ WNDPROC BaseProcOf(HWND hwnd) {
   return it == BaseProcs().end() ? DefWindowProcW : it->second;
 }
 
-bool IsMouseMessage(UINT msg) {
-  return (msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK && msg != WM_MOUSEWHEEL);
-}
 }  // namespace
 
 TControl* CurrentMouseControl() { return mouseControl; }
@@ -50,11 +46,11 @@ const TClassInfo& TWinControl::StaticClass() {
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
+  NotifyRemoval();  // while the window and the children are still there
   Destroying();
   DestroyHandle();
   // Children that nobody else freed go with their parent.
   while (!controls_.empty()) delete controls_.back();
-  if (colorBrush_) DeleteObject(colorBrush_);
 }
 
 TWinControl* TWinControl::FindControl(HWND window) {
@@ -151,17 +147,29 @@ LRESULT CALLBACK TWinControl::StdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPA
   TWinControl* control = FindControl(hwnd);
   if (!control) return CallWindowProcW(BaseProcOf(hwnd), hwnd, msg, wParam, lParam);
   TMessage message{msg, wParam, lParam, 0};
+  ++control->dispatchDepth_;
   try {
     control->WindowProc(message);
   } catch (...) {
     // No exception may unwind through the system's frames: show it and carry on.
     if (Application) Application->HandleException(control);
   }
+  --control->dispatchDepth_;
   if (msg == WM_NCDESTROY) {
     RemovePropW(hwnd, kControlProp);
     if (control->handle_ == hwnd) control->handle_ = nullptr;
   }
+  if (control->dispatchDepth_ == 0 && control->freeAfterDispatch_) {
+    control->freeAfterDispatch_ = false;
+    delete control;
+  }
   return message.Result;
+}
+
+bool TWinControl::FreeAfterDispatch() {
+  if (dispatchDepth_ == 0) return false;
+  freeAfterDispatch_ = true;
+  return true;
 }
 
 void TWinControl::DefaultHandler(TMessage& message) {
@@ -170,12 +178,17 @@ void TWinControl::DefaultHandler(TMessage& message) {
                                    message.WParam, message.LParam);
 }
 
+void TWinControl::SaveSubtreeState() {
+  // Destroying this window destroys every window beneath it: all of them keep their state first.
+  for (TControl* child : controls_)
+    if (child->IsWindowed()) static_cast<TWinControl*>(child)->SaveSubtreeState();
+  if (handle_) SaveWindowState();
+}
+
 void TWinControl::DestroyHandle() {
   if (!handle_ || destroyingHandle_) return;
   destroyingHandle_ = true;
-  for (TControl* child : controls_)
-    if (child->IsWindowed()) static_cast<TWinControl*>(child)->SaveWindowState();
-  SaveWindowState();
+  SaveSubtreeState();
   DestroyWnd();
   destroyingHandle_ = false;
 }
@@ -326,9 +339,8 @@ void TWinControl::SetVisible(bool v) {
   if (handle_) ShowWindow(handle_, v ? SW_SHOWNA : SW_HIDE);
 }
 
-void TWinControl::SetEnabled(bool v) {
-  TControl::SetEnabled(v);
-  if (handle_) EnableWindow(handle_, v);
+void TWinControl::ApplyEnabledToWindow() {
+  if (handle_) EnableWindow(handle_, Enabled());
 }
 
 void TWinControl::SetText(const String& text) {
@@ -350,9 +362,8 @@ void TWinControl::SetColor(TColor c) {
 
 HBRUSH TWinControl::ColorBrush() {
   if (!colorBrush_ || colorBrushColor_ != Color()) {
-    if (colorBrush_) DeleteObject(colorBrush_);
     colorBrushColor_ = Color();
-    colorBrush_ = CreateSolidBrush(ColorToRGB(colorBrushColor_));
+    colorBrush_.Reset(CreateSolidBrush(ColorToRGB(colorBrushColor_)));
   }
   return colorBrush_;
 }
@@ -373,9 +384,14 @@ void TWinControl::Update() {
   if (handle_) UpdateWindow(handle_);
 }
 
-void TWinControl::BringToFront() {
-  TControl::BringToFront();
-  UpdateZOrder();
+void TWinControl::MoveToFront(TControl* control) {
+  // The z-order only: the tab order and the child's window stay as they are.
+  auto it = std::find(controls_.begin(), controls_.end(), control);
+  if (it == controls_.end()) return;
+  controls_.erase(it);
+  controls_.push_back(control);
+  if (control->IsWindowed()) static_cast<TWinControl*>(control)->UpdateZOrder();
+  else control->Invalidate();
 }
 
 void TWinControl::PaintControls(HDC dc, const RECT& updateRect) {
@@ -383,13 +399,12 @@ void TWinControl::PaintControls(HDC dc, const RECT& updateRect) {
     if (c->IsWindowed() || !c->Visible()) continue;
     RECT bounds = c->BoundsRect(), overlap;
     if (!IntersectRect(&overlap, &bounds, &updateRect)) continue;
-    const int saved = SaveDC(dc);
+    TSavedDCState saved(dc);
     POINT origin;
     GetViewportOrgEx(dc, &origin);
     SetViewportOrgEx(dc, origin.x + bounds.left, origin.y + bounds.top, nullptr);
     IntersectClipRect(dc, 0, 0, c->Width(), c->Height());
     c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
-    RestoreDC(dc, saved);
   }
 }
 
@@ -398,15 +413,15 @@ void TWinControl::PaintWindow(HDC dc) {
   FillRect(dc, &r, ColorBrush());
 }
 
+bool TWinControl::SelfPainted() const { return ownerPaints_ || defWndProc_ == DefWindowProcW; }
+
 void TWinControl::WMPaint(TMessage& message) {
-  const bool selfPainted = ownerPaints_ || defWndProc_ == DefWindowProcW;
-  if (!selfPainted) {
+  if (!SelfPainted()) {
     // A system control paints itself; our windowless children on it are not supported.
-    DefaultHandler(message);
+    Inherited(message);
     return;
   }
-  if (message.WParam) {
-    HDC dc = reinterpret_cast<HDC>(message.WParam);
+  if (HDC dc = TWMPaint(message).DC) {
     RECT clip;
     if (GetClipBox(dc, &clip) == NULLREGION) return;
     PaintWindow(dc);
@@ -414,53 +429,107 @@ void TWinControl::WMPaint(TMessage& message) {
     return;
   }
   // Compose off-screen, then one transfer; the memory DC still goes through WindowProc.
-  PAINTSTRUCT ps;
-  HDC screen = BeginPaint(handle_, &ps);
-  RECT r = ps.rcPaint;
+  TPaintDC screen(handle_);
+  const RECT& r = screen.PaintRect();
   const int w = r.right - r.left, h = r.bottom - r.top;
-  if (w > 0 && h > 0) {
-    TMemoryDC memory(screen);
-    TOwnedBitmap buffer(CreateCompatibleBitmap(screen, w, h));
-    TSelectObject useBuffer(memory, buffer);
-    TSelectObject useFont(memory, FontHandle());
-    SetViewportOrgEx(memory, -r.left, -r.top, nullptr);
-    Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
-    SetViewportOrgEx(memory, 0, 0, nullptr);
-    BitBlt(screen, r.left, r.top, w, h, memory, 0, 0, SRCCOPY);
+  if (!screen || w <= 0 || h <= 0) return;
+  TMemoryDC memory(screen);
+  TOwnedBitmap buffer(CreateCompatibleBitmap(screen, w, h));
+  if (!buffer) {
+    // Out of GDI memory: paint straight to the screen rather than not at all.
+    OutputDebugStringW((L"Korvel: no " + std::to_wstring(w) + L"x" + std::to_wstring(h) +
+                        L" paint buffer for " + ClassName() + L", painting unbuffered\n").c_str());
+    TSelectObject useFont(screen, FontHandle());
+    Perform(WM_PAINT, reinterpret_cast<WPARAM>(screen.Get()), 0);
+    return;
   }
-  EndPaint(handle_, &ps);
+  TSelectObject useBuffer(memory, buffer);
+  TSelectObject useFont(memory, FontHandle());
+  SetViewportOrgEx(memory, -r.left, -r.top, nullptr);
+  Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
+  SetViewportOrgEx(memory, 0, 0, nullptr);
+  BitBlt(screen, r.left, r.top, w, h, memory, 0, 0, SRCCOPY);
 }
 
-bool TWinControl::ReflectToChild(TMessage& message) {
-  HWND child = nullptr;
-  switch (message.Msg) {
-    case WM_COMMAND:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-    case WM_CTLCOLORMSGBOX: case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG: case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORSTATIC:
-      child = reinterpret_cast<HWND>(message.LParam);
-      break;
-    case WM_NOTIFY:
-      child = reinterpret_cast<NMHDR*>(message.LParam)->hwndFrom;
-      break;
-    case WM_DRAWITEM: {
-      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(message.LParam);
-      if (item->CtlType != ODT_MENU) child = item->hwndItem;
-      break;
-    }
-    case WM_MEASUREITEM: {
-      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(message.LParam);
-      if (item->CtlType != ODT_MENU && handle_) child = GetDlgItem(handle_, static_cast<int>(item->CtlID));
-      break;
-    }
-    default:
-      return false;
+void TWinControl::WMEraseBkgnd(TMessage& message) {
+  if (SelfPainted()) {
+    message.Result = 1;  // the background is part of the off-screen composition
+    return;
   }
+  Inherited(message);
+}
+
+void TWinControl::WMMouseLeave(TMessage& message) {
+  trackingLeave_ = false;
+  // Only this window's own hover ends here: a windowed child has its own leave, and the parent's
+  // leave often arrives after the cursor already entered the child.
+  if (mouseControl && (mouseControl == this || (!mouseControl->IsWindowed() && mouseControl->Parent() == this)))
+    UpdateMouseControl(nullptr);
+  Inherited(message);
+}
+
+void TWinControl::WMSetCursor(TMessage& message) {
+  const TWMSetCursor setCursor(message);
+  if (setCursor.CursorWnd == handle_ && setCursor.HitTest == HTCLIENT) {
+    POINT p;
+    GetCursorPos(&p);
+    ::ScreenToClient(handle_, &p);
+    TControl* over = ControlAtPos(p);
+    if (HCURSOR cursor = CursorHandle(over ? over->Cursor() : Cursor())) {
+      ::SetCursor(cursor);
+      message.Result = TRUE;
+      return;
+    }
+  }
+  Inherited(message);
+}
+
+void TWinControl::WMCaptureChanged(TMessage& message) {
+  if (TWMCaptureChanged(message).NewCapture != handle_) captureControl_ = nullptr;
+  Inherited(message);
+}
+
+void TWinControl::WMCancelMode(TMessage& message) {
+  captureControl_ = nullptr;
+  Inherited(message);
+}
+
+void TWinControl::WMSetFocus(TMessage& message) {
+  if (OnEnter) OnEnter(this);
+  Inherited(message);
+}
+
+void TWinControl::WMKillFocus(TMessage& message) {
+  if (OnExit) OnExit(this);
+  Inherited(message);
+}
+
+void TWinControl::WMGetFont(TMessage& message) {
+  if (defWndProc_ == DefWindowProcW) {
+    message.Result = reinterpret_cast<LRESULT>(FontHandle());
+    return;
+  }
+  Inherited(message);
+}
+
+void TWinControl::ReflectToChild(TMessage& message, HWND child) {
   TWinControl* target = FindControl(child);
-  if (!target || target == this) return false;
+  if (!target || target == this) {
+    Inherited(message);
+    return;
+  }
   message.Result = target->Perform(CN_BASE + message.Msg, message.WParam, message.LParam);
-  return true;
+}
+
+void TWinControl::WMDrawItem(TMessage& message) {
+  const DRAWITEMSTRUCT* item = TWMDrawItem(message).DrawItemStruct;
+  ReflectToChild(message, item->CtlType == ODT_MENU ? nullptr : item->hwndItem);
+}
+
+void TWinControl::WMMeasureItem(TMessage& message) {
+  const MEASUREITEMSTRUCT* item = TWMMeasureItem(message).MeasureItemStruct;
+  HWND child = item->CtlType != ODT_MENU && handle_ ? GetDlgItem(handle_, static_cast<int>(item->CtlID)) : nullptr;
+  ReflectToChild(message, child);
 }
 
 void TWinControl::UpdateMouseControl(TControl* control) {
@@ -471,8 +540,8 @@ void TWinControl::UpdateMouseControl(TControl* control) {
   if (control) control->Perform(CM_MOUSEENTER);
 }
 
-void TWinControl::RouteMouseToControl(TMessage& message) {
-  POINT p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
+void TWinControl::WMMouse(TMessage& message) {
+  const POINT p = TWMMouse(message).Pos;
   TControl* target = captureControl_ ? captureControl_ : ControlAtPos(p);
   if (message.Msg == WM_MOUSEMOVE) {
     if (!trackingLeave_) {
@@ -483,7 +552,7 @@ void TWinControl::RouteMouseToControl(TMessage& message) {
     UpdateMouseControl(hovered ? hovered : this);
   }
   if (!target) {
-    TControl::WndProc(message);
+    Inherited(message);
     return;
   }
   if (message.Msg == WM_LBUTTONDOWN || message.Msg == WM_LBUTTONDBLCLK) {
@@ -499,57 +568,32 @@ void TWinControl::RouteMouseToControl(TMessage& message) {
   }
 }
 
+void TWinControl::Inherited(TMessage& message) { TControl::WndProc(message); }
+
 void TWinControl::WndProc(TMessage& message) {
-  if (ReflectToChild(message)) return;
-  if (IsMouseMessage(message.Msg)) {
-    RouteMouseToControl(message);
-    return;
-  }
   switch (message.Msg) {
-    case WM_PAINT:
-      WMPaint(message);
-      return;
-    case WM_ERASEBKGND:
-      if (ownerPaints_ || defWndProc_ == DefWindowProcW) {
-        message.Result = 1;  // the background is part of the off-screen composition
-        return;
-      }
-      break;
-    case WM_MOUSELEAVE:
-      trackingLeave_ = false;
-      if (mouseControl && (mouseControl == this || mouseControl->Parent() == this)) UpdateMouseControl(nullptr);
-      break;
-    case WM_SETCURSOR:
-      if (reinterpret_cast<HWND>(message.WParam) == handle_ && LOWORD(message.LParam) == HTCLIENT) {
-        POINT p;
-        GetCursorPos(&p);
-        ::ScreenToClient(handle_, &p);
-        TControl* over = ControlAtPos(p);
-        if (HCURSOR cursor = CursorHandle(over ? over->Cursor() : Cursor())) {
-          ::SetCursor(cursor);
-          message.Result = TRUE;
-          return;
-        }
-      }
-      break;
-    case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(message.LParam) != handle_) captureControl_ = nullptr;
-      break;
-    case WM_SETFOCUS:
-      if (OnEnter) OnEnter(this);
-      break;
-    case WM_KILLFOCUS:
-      if (OnExit) OnExit(this);
-      break;
-    case WM_CANCELMODE:
-      captureControl_ = nullptr;
-      break;
-    case WM_GETFONT:
-      if (defWndProc_ == DefWindowProcW) {
-        message.Result = reinterpret_cast<LRESULT>(FontHandle());
-        return;
-      }
-      break;
+    case WM_PAINT: return WMPaint(message);
+    case WM_ERASEBKGND: return WMEraseBkgnd(message);
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK:
+      return WMMouse(message);
+    case WM_MOUSELEAVE: return WMMouseLeave(message);
+    case WM_SETCURSOR: return WMSetCursor(message);
+    case WM_CAPTURECHANGED: return WMCaptureChanged(message);
+    case WM_CANCELMODE: return WMCancelMode(message);
+    case WM_SETFOCUS: return WMSetFocus(message);
+    case WM_KILLFOCUS: return WMKillFocus(message);
+    case WM_GETFONT: return WMGetFont(message);
+    // Notifications go back to the child control that sent them.
+    case WM_COMMAND: case WM_HSCROLL: case WM_VSCROLL:
+    case WM_CTLCOLORMSGBOX: case WM_CTLCOLOREDIT: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG: case WM_CTLCOLORSCROLLBAR: case WM_CTLCOLORSTATIC:
+      return ReflectToChild(message, TWMChildWindow(message).Child);
+    case WM_NOTIFY: return ReflectToChild(message, TWMNotify(message).NMHdr->hwndFrom);
+    case WM_DRAWITEM: return WMDrawItem(message);
+    case WM_MEASUREITEM: return WMMeasureItem(message);
+    default: return Inherited(message);
   }
-  TControl::WndProc(message);
 }

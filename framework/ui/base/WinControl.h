@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/ui/base/Control.h"
+#include "framework/ui/graphics/GdiHandles.h"
 
 struct TCreateParams {
   String Caption;
@@ -53,13 +54,11 @@ class TWinControl : public TControl {
   void SetBounds(int left, int top, int width, int height) override;
   RECT ClientRect() const override;
   void SetVisible(bool v) override;
-  void SetEnabled(bool v) override;
   void SetText(const String& text) override;
   String Text() const override;
   void SetColor(TColor c) override;
   void Invalidate() override;
   void Update() override;
-  void BringToFront() override;
   bool IsWindowed() const override { return true; }
   POINT ClientOrigin() const override;
 
@@ -87,17 +86,38 @@ class TWinControl : public TControl {
   // The WM_PAINT of controls that paint themselves: composes into `dc`.
   virtual void PaintWindow(HDC dc);
   bool ownerPaints_ = false;  // the control draws itself in PaintWindow instead of its class
+  // Inside a dispatch of this control's window: marks the control to be freed once the outermost
+  // dispatch has returned, and answers true. Outside one, answers false and does nothing.
+  bool FreeAfterDispatch();
   void FontChanged() override;
+  void ApplyEnabledToWindow() override;
 
  private:
   friend class TControl;
   static LRESULT CALLBACK StdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK InitWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  // The message handlers of WndProc, one per message; each passes on what it leaves to Inherited.
   void WMPaint(TMessage& message);
-  bool ReflectToChild(TMessage& message);
-  void RouteMouseToControl(TMessage& message);
+  void WMEraseBkgnd(TMessage& message);
+  void WMMouse(TMessage& message);
+  void WMMouseLeave(TMessage& message);
+  void WMSetCursor(TMessage& message);
+  void WMCaptureChanged(TMessage& message);
+  void WMCancelMode(TMessage& message);
+  void WMSetFocus(TMessage& message);
+  void WMKillFocus(TMessage& message);
+  void WMGetFont(TMessage& message);
+  void WMDrawItem(TMessage& message);
+  void WMMeasureItem(TMessage& message);
+  // Sends a notification back to the child control that caused it, as CN_BASE + message.
+  void ReflectToChild(TMessage& message, HWND child);
+  void Inherited(TMessage& message);
+  bool SelfPainted() const;
   void UpdateMouseControl(TControl* control);
   void UpdateZOrder();
+  // Puts a child last in the z-order (above its siblings), for TControl::BringToFront.
+  void MoveToFront(TControl* control);
+  void SaveSubtreeState();
   void DestroyHandle();
   HFONT FontHandle();
 
@@ -109,9 +129,11 @@ class TWinControl : public TControl {
   TControl* captureControl_ = nullptr;  // windowless child between its button down and up
   TControl* mouseControl_ = nullptr;    // control the cursor is over (this, or a windowless child)
   bool trackingLeave_ = false;
-  HBRUSH colorBrush_ = nullptr;
+  TOwnedBrush colorBrush_;
   TColor colorBrushColor_ = 0;
   bool destroyingHandle_ = false;
+  int dispatchDepth_ = 0;  // dispatches of this control's window now on the stack
+  bool freeAfterDispatch_ = false;
 };
 
 // The control (windowed or not) under the mouse for the whole thread: hover tracking across windows.

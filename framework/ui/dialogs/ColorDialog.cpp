@@ -1,9 +1,8 @@
 #include "framework/ui/dialogs/ColorDialog.h"
 
-#include <commdlg.h>
-
 #include "framework/ui/base/Application.h"
 #include "framework/ui/base/Published.h"
+#include "framework/ui/dialogs/CommonDialogError.h"
 
 const TClassInfo& TColorDialog::StaticClass() {
   static const TClassInfo info = rtti::Describe<TColorDialog, TComponent>(
@@ -14,16 +13,15 @@ const TClassInfo& TColorDialog::StaticClass() {
 TColorDialog::TColorDialog(TComponent* owner) : TComponent(owner) { customColors_.fill(RGB(255, 255, 255)); }
 
 bool TColorDialog::Execute() {
-  HWND owner = GetActiveWindow();
-  if (!owner || GetWindowThreadProcessId(owner, nullptr) != GetCurrentThreadId())
-    owner = Application ? Application->Handle() : nullptr;
   CHOOSECOLORW cc{};
   cc.lStructSize = sizeof cc;
-  cc.hwndOwner = owner;
+  cc.hwndOwner = DialogOwnerWindow();
   cc.rgbResult = ColorToRGB(color_);
   cc.lpCustColors = customColors_.data();
   cc.Flags = CC_RGBINIT;
-  if (!ChooseColorW(&cc)) return false;
+  if (!RunCommonDialog(L"颜色对话框", [&] { return ShowSystemDialog(cc); })) return false;
   color_ = cc.rgbResult;
   return true;
 }
+
+BOOL TColorDialog::ShowSystemDialog(CHOOSECOLORW& cc) { return ChooseColorW(&cc); }

@@ -7,6 +7,7 @@
 
 #include "framework/ui/base/Application.h"
 #include "framework/ui/base/Published.h"
+#include "framework/ui/dialogs/CommonDialogError.h"
 
 namespace {
 
@@ -31,13 +32,6 @@ constexpr TOptionFlag kOptionFlags[] = {
 
 // Long paths are allowed up to 32767 characters.
 constexpr size_t kFileBufferLength = 32768;
-
-// The dialog belongs to the window the user is working in; with none, to the application window.
-HWND OwnerWindow() {
-  HWND active = GetActiveWindow();
-  if (active && GetWindowThreadProcessId(active, nullptr) == GetCurrentThreadId()) return active;
-  return Application ? Application->Handle() : nullptr;
-}
 
 }  // namespace
 
@@ -95,7 +89,7 @@ bool TOpenDialog::Run(bool save) {
 
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = OwnerWindow();
+  ofn.hwndOwner = DialogOwnerWindow();
   ofn.lpstrFilter = filter.empty() ? nullptr : filter.c_str();
   ofn.nFilterIndex = static_cast<DWORD>(filterIndex_ > 0 ? filterIndex_ : 1);
   ofn.lpstrFile = file.data();
@@ -105,11 +99,15 @@ bool TOpenDialog::Run(bool save) {
   ofn.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
   ofn.Flags = OpenOptionsToFlags(options_);
 
-  const BOOL chosen = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
-  if (!chosen) return false;
+  if (!RunCommonDialog(save ? L"保存文件对话框" : L"打开文件对话框", [&] { return ShowSystemDialog(ofn, save); }))
+    return false;
   fileName_ = file.data();
   filterIndex_ = static_cast<int>(ofn.nFilterIndex);
   return true;
+}
+
+BOOL TOpenDialog::ShowSystemDialog(OPENFILENAMEW& ofn, bool save) {
+  return save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
 }
 
 const TClassInfo& TSaveDialog::StaticClass() {

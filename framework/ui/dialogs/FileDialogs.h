@@ -2,6 +2,7 @@
 // The system's file dialogs as components, so that a form's stored description can hold them with
 // their filters. Filter is "text|pattern|text|pattern..." ("注册表恢复文件|*.reg").
 #include <windows.h>
+#include <commdlg.h>
 
 #include "framework/ui/base/Component.h"
 #include "framework/ui/base/Set.h"
@@ -29,7 +30,8 @@ class TOpenDialog : public TComponent {
   explicit TOpenDialog(TComponent* owner);
 
   // Shows the dialog, owned by the active window of the program (or the application window);
-  // true when the user chose a file, which FileName then holds as a full path.
+  // true when the user chose a file, which FileName then holds as a full path; false when the
+  // user cancelled. ECommonDialogError when the dialog failed.
   virtual bool Execute();
 
   const String& Filter() const { return filter_; }
@@ -49,6 +51,8 @@ class TOpenDialog : public TComponent {
 
  protected:
   bool Run(bool save);
+  // The system's dialog function; the one place a test can make the system's dialog fail.
+  virtual BOOL ShowSystemDialog(OPENFILENAMEW& ofn, bool save);
 
  private:
   String filter_;

@@ -103,6 +103,43 @@ class TWindowDC {
   HDC dc_;
 };
 
+// A window's paint DC between BeginPaint and EndPaint: EndPaint runs even when painting throws,
+// so the DC goes back to the system and the caret is shown again.
+class TPaintDC {
+ public:
+  explicit TPaintDC(HWND window) : window_(window), dc_(BeginPaint(window, &ps_)) {}
+  ~TPaintDC() {
+    if (dc_) EndPaint(window_, &ps_);
+  }
+  TPaintDC(const TPaintDC&) = delete;
+  TPaintDC& operator=(const TPaintDC&) = delete;
+
+  HDC Get() const { return dc_; }
+  operator HDC() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+  const RECT& PaintRect() const { return ps_.rcPaint; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT ps_{};
+  HDC dc_;
+};
+
+// A DC's state (origin, clipping, selected objects) saved for the life of this scope.
+class TSavedDCState {
+ public:
+  explicit TSavedDCState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+  ~TSavedDCState() {
+    if (saved_) RestoreDC(dc_, saved_);
+  }
+  TSavedDCState(const TSavedDCState&) = delete;
+  TSavedDCState& operator=(const TSavedDCState&) = delete;
+
+ private:
+  HDC dc_;
+  int saved_;
+};
+
 // Selects an object into a DC for the life of this scope and puts the previous one back.
 class TSelectObject {
  public:

@@ -50,6 +50,8 @@ TEST_F(HoverTest, EnterAndLeaveInOrderAcrossControlsAndOutOfTheWindow) {
   SendMessageW(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(25, 22));   // still over it: nothing new
   SendMessageW(panel->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));    // into the panel's window
   SendMessageW(form->Handle(), WM_MOUSELEAVE, 0, 0);                   // the form's late leave: not current
+  EXPECT_TRUE(panel->MouseInControl()) << "the parent's late leave took the hover from its windowed child";
+  EXPECT_EQ(log.back(), "enter panel");
   SendMessageW(panel->Handle(), WM_MOUSELEAVE, 0, 0);                  // out of every window
   EXPECT_EQ(log, (std::vector<std::string>{"enter form", "leave form", "enter block", "leave block", "enter panel",
                                            "leave panel"}));
