@@ -56,6 +56,11 @@ class TRegionBuilder {
   TOwnedRegion result_;
 };
 
+// A pixel position moved by an offset, held within the coordinate range instead of wrapping.
+LONG Moved(int v, int offset) {
+  return static_cast<LONG>(std::clamp<int64_t>(int64_t{v} + offset, INT_MIN, INT_MAX));
+}
+
 }  // namespace
 
 TOwnedRegion BitmapToRegion(TBitmap& bitmap, int dx, int dy, int blueTolerance, int greenTolerance,
@@ -80,7 +85,7 @@ TOwnedRegion BitmapToRegion(TBitmap& bitmap, int dx, int dy, int blueTolerance, 
       while (x < width) {
         const int start = x;
         while (x < width && !isKey(row + 4 * x)) ++x;
-        if (x > start) rects.Add(RECT{start + dx, y + dy, x + dx, y + dy + 1});
+        if (x > start) rects.Add(RECT{Moved(start, dx), Moved(y, dy), Moved(x, dx), Moved(y + 1, dy)});
         ++x;  // past the key pixel
       }
     }

@@ -8,7 +8,7 @@ void DrawFrame(HDC dc, const TRect& dest, TBitmap& image, bool transparent, int 
   if (dest.right < dest.left || dest.bottom < dest.top || image.Empty()) return;
   TBitmap scratch(RectWidth(dest), RectHeight(dest));
   if (scratch.Empty()) return;
-  const int count = std::max(frameCount, 1);
+  const int count = std::clamp(frameCount, 1, image.Width());  // every frame at least one column
   const int index = std::clamp(frameIndex, 1, count);
   const int fw = image.Width() / count;
   // The scratch bitmap keeps the DC's default stretch mode here.

@@ -7,9 +7,9 @@
 #include "skin/data/SkinIniReader.h"
 #include "skin/data/SkinReader.h"
 
-// Where TSkinData hands over to the skin manager (registering, the hook, scheduled actions,
-// reloading skinned windows) is marked "skin manager:" below. The manager does not exist yet: until
-// it does, no window is skinned and those requests reach nobody.
+// Where TSkinData is to hand over to the skin manager (registering, the hook, scheduled actions,
+// reloading skinned windows) is marked "skin manager:" below. The manager does not exist yet: each
+// mark is a call still to be made, nothing is done there, and no window is skinned.
 
 const TEnumInfo& EnumInfoOf(TSkinControlType) {
   static const TEnumInfo info{
@@ -161,8 +161,9 @@ bool TSkinData::LoadSkin() {
   NoSkin = true;
   if (IsDesigning()) return false;
   TSkinReader reader;
-  reader.OnMessage = [](const String& message) {
-    if (Application) Application->MessageBox(message, Application->Title(), MB_OK | MB_ICONINFORMATION);
+  reader.OnMessage = [this](const String& message) {
+    if (OnLoadMessage) OnLoadMessage(message);
+    else if (Application) Application->MessageBox(message, Application->Title(), MB_OK | MB_ICONINFORMATION);
     else ::MessageBoxW(nullptr, message.c_str(), L"", MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
   };
   if (!reader.ReadSkin(ContainerStream)) return false;
@@ -184,8 +185,8 @@ void TSkinData::ReadSkinIni(const TIniReader& description, const TSkinReader& me
 
 void TSkinData::ApplyNewSkin() {
   if (IsDesigning() || IsLoading()) return;
-  // skin manager: run Loaded first when there is no manager yet; make this its pending data,
-  // reload every skinned window and schedule action 3 (reload) in 250 ms.
+  // skin manager (not done yet, so nothing happens here): run Loaded first when there is no manager;
+  // make this its pending data, reload every skinned window and schedule action 3 (reload) in 250 ms.
 }
 
 void TSkinData::DoFormSkin(const String& aName, bool& DoSkin) {

@@ -77,11 +77,15 @@ class TSkinData : public TComponent {
 
   // Builds every skin object from ContainerStream; false when the container was refused (another
   // version, or no description in it), which leaves NoSkin set and the previous objects in place.
-  // Decompression errors pass to the caller.
+  // Errors of a damaged skin (EInvalidSkin, EReadError) pass to the caller with NoSkin set.
   bool LoadSkin();
+  // Where LoadSkin's notice of a refused container goes. Unset, the program's way: a message box
+  // that waits for the user. A tool or test without a user sets it, so that no load ever waits.
+  std::function<void(const String& message)> OnLoadMessage;
   // Fills the skin from a description whose bitmaps are the members of the given container.
   void ReadSkinIni(const TIniReader& description, const TSkinReader& members);
-  // Tells the skin manager that a new skin was built, so that skinned windows take it.
+  // Meant to tell the skin manager that a new skin was built, so that skinned windows take it.
+  // There is no skin manager yet: for now this does nothing, and no window is reskinned.
   void ApplyNewSkin();
   // Whether the window class aName is skinned (DoSkin true on entry).
   void DoFormSkin(const String& aName, bool& DoSkin);

@@ -28,9 +28,10 @@ void DrawNineSlice(HDC dc, const TRect& dest, TBitmap& image, bool vertical, boo
                    int frameCount, int frameIndex, int leftWidth, int topHeight, int rightWidth, int bottomHeight);
 
 // A horizontal strip: left part, the frame's middle repeated, right part, each the full frame
-// height stretched to the destination's. Only the left and right margins are used. A frame not
-// wider than its two margins has no middle to repeat: the gap between the parts is then filled
-// with the whole frame stretched across it.
+// height stretched to the destination's. Only the left and right margins are used, kept within
+// the frame (the right one within what the left leaves). A frame not wider than its two margins has
+// no middle to repeat: the gap between the parts is then filled with the whole frame stretched
+// across it.
 void DrawThreeSlice(TCanvas& canvas, const TRect& dest, TBitmap& image, bool vertical, bool transparent,
                     int frameCount, int frameIndex, int leftWidth, int topHeight, int rightWidth, int bottomHeight);
 

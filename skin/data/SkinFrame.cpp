@@ -5,7 +5,9 @@
 #include "framework/ui/graphics/Bitmap.h"
 
 TSkinFrame SelectFrame(const TBitmap& image, bool vertical, int frameCount, int frameIndex) {
-  const int count = std::max(frameCount, 1);
+  // No more frames than the side they divide has pixels: every frame is at least one pixel.
+  const int side = std::max(vertical ? image.Height() : image.Width(), 1);
+  const int count = std::clamp(frameCount, 1, side);
   const int index = std::clamp(frameIndex, 1, count);
   TSkinFrame f;
   if (vertical) {
@@ -21,6 +23,12 @@ TSkinFrame SelectFrame(const TBitmap& image, bool vertical, int frameCount, int 
 }
 
 std::array<TSlicePart, 9> NineSliceParts(int w, int h, const TSkinFrame& frame, int l, int t, int r, int b) {
+  // A margin wider than the frame would read the neighbouring frame (and an absurd one would
+  // overflow what follows): each is kept within the frame first.
+  l = std::clamp(l, 0, frame.fw);
+  r = std::clamp(r, 0, frame.fw);
+  t = std::clamp(t, 0, frame.fh);
+  b = std::clamp(b, 0, frame.fh);
   if (w < l + r) l = r = 0;
   if (h < t + b) t = b = 0;
   const int fw = frame.fw, fh = frame.fh;

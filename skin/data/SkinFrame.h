@@ -11,8 +11,9 @@ struct TSkinFrame {
   int x0 = 0, y0 = 0, fw = 0, fh = 0;
 };
 
-// Frames side by side, or stacked when vertical; the frame count is taken as at least 1 and the
-// 1-based index is kept within the frames.
+// Frames side by side, or stacked when vertical; the frame count is kept within 1 and the side it
+// divides (so a frame of a non-empty image is at least one pixel) and the 1-based index within the
+// frames.
 TSkinFrame SelectFrame(const TBitmap& image, bool vertical, int frameCount, int frameIndex);
 
 struct TSlicePart {
@@ -23,7 +24,8 @@ struct TSlicePart {
 };
 
 // The nine parts in drawing order: top-left, bottom-left, top-right, left edge, top edge, middle,
-// bottom-right, right edge, bottom edge. Margins that do not fit W × H are dropped pairwise.
+// bottom-right, right edge, bottom edge. Each margin is first kept within the frame (0 to its width
+// or height); margins that do not fit W × H are then dropped pairwise.
 std::array<TSlicePart, 9> NineSliceParts(int width, int height, const TSkinFrame& frame, int leftWidth,
                                          int topHeight, int rightWidth, int bottomHeight);
 

@@ -4,12 +4,14 @@
 
 #include "framework/core/IniReader.h"
 #include "framework/core/Text.h"
+#include "framework/core/Format.h"
+#include "framework/ui/graphics/BmpImage.h"
 #include "skin/data/BitmapUtils.h"
 #include "skin/data/SkinColours.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinReader.h"
 
-void LoadSkinBitmap(const TSkinReader& members, TBitmap& bitmap, const String& value) {
+void LoadSkinBitmap(const TSkinReader& members, TBitmap& bitmap, const String& value, TSkinImageBudget& budget) {
   const size_t slash = value.find_last_of(L"\\:");
   const String name = slash == String::npos ? value : value.substr(slash + 1);
   const size_t dot = name.find_last_of(L'.');
@@ -19,9 +21,81 @@ void LoadSkinBitmap(const TSkinReader& members, TBitmap& bitmap, const String& v
   }
   TMemoryStream member;
   members.ExtractMember(name, member);
-  if (member.Size() == 0 || !bitmap.LoadFromBytes(member.Memory(), static_cast<size_t>(member.Size())))
+  int width = 0, height = 0;
+  if (member.Size() == 0 || !PeekBmpSize(member.Memory(), static_cast<size_t>(member.Size()), width, height)) {
     bitmap.Clear();
+    return;
+  }
+  const int64_t bytes = int64_t{4} * width * height;
+  if (bytes > budget.Limit - budget.Used)
+    throw EInvalidSkin(Format(L"皮肤图像“%s”（%d × %d 像素）使全部图像解码后超过 %d 字节的上限", name, width, height,
+                              budget.Limit));
+  budget.Used += bytes;
+  if (!bitmap.LoadFromBytes(member.Memory(), static_cast<size_t>(member.Size()))) bitmap.Clear();
 }
+
+namespace {
+
+// How a slot's section is read.
+enum class TSlotReader { Progress, MenuBar, Object, Border };
+// The frame count comes from the section's own "FrameCount" key (3 when absent).
+constexpr int32_t kFramesFromSection = 0;
+
+// The optional skin objects, in reading order: the slot, its section, the key naming a border's
+// second image, and the frame count SetFrameCounts gives it.
+struct TSkinSlot {
+  TSlotReader Reader;
+  const wchar_t* Section;
+  const wchar_t* SecondImage;
+  int32_t Frames;
+  std::unique_ptr<TDataSkinObject> TSkinData::*Object;
+  std::unique_ptr<TDataSkinBorder> TSkinData::*Border;
+
+  TDataSkinObject* In(TSkinData& data) const { return Object ? (data.*Object).get() : (data.*Border).get(); }
+};
+
+constexpr TSkinSlot Obj(const wchar_t* section, int32_t frames, std::unique_ptr<TDataSkinObject> TSkinData::*slot) {
+  return {TSlotReader::Object, section, L"", frames, slot, nullptr};
+}
+constexpr TSkinSlot Bdr(const wchar_t* section, const wchar_t* second, int32_t frames,
+                        std::unique_ptr<TDataSkinBorder> TSkinData::*slot) {
+  return {TSlotReader::Border, section, second, frames, nullptr, slot};
+}
+
+const TSkinSlot kSkinSlots[] = {
+    {TSlotReader::Progress, L"Progress", L"Chunk", 2, nullptr, &TSkinData::Progress},
+    {TSlotReader::MenuBar, L"Personality", L"", 2, &TSkinData::MenuBar, nullptr},
+    Obj(L"GroupBoxEdge", 2, &TSkinData::GroupBoxEdge),
+    Obj(L"Toolbars", 5, &TSkinData::Toolbars),
+    Bdr(L"Tabs", L"Border", 5, &TSkinData::Tabs),
+    Obj(L"StatusBarEdges", 3, &TSkinData::StatusBarEdges),
+    Bdr(L"ComboButton", L"", 4, &TSkinData::ComboButton),
+    Obj(L"SunkEdge", 4, &TSkinData::SunkEdge),
+    Obj(L"ExtraImages", 5, &TSkinData::ExtraImages),
+    Obj(L"Headerbar", 5, &TSkinData::Headerbar),
+    Obj(L"MenuItem", 5, &TSkinData::MenuItem),
+    Obj(L"MenuBackground", 1, &TSkinData::MenuBackground),
+    Obj(L"Scrollbar", 23, &TSkinData::Scrollbar),
+    Obj(L"HorzScroll", 4, &TSkinData::HorzScroll),
+    Obj(L"VertScroll", 4, &TSkinData::VertScroll),
+    Obj(L"HorzScrollThumb", kFramesFromSection, &TSkinData::HorzScrollThumb),
+    Obj(L"VertScrollThumb", kFramesFromSection, &TSkinData::VertScrollThumb),
+    Obj(L"Trackbar.ThumbHorz", 5, &TSkinData::ThumbHorz),
+    Obj(L"Trackbar.ThumbVert", 5, &TSkinData::ThumbVert),
+    Obj(L"Trackbar.ThumbLeft", 5, &TSkinData::ThumbLeft),
+    Obj(L"Trackbar.ThumbRight", 5, &TSkinData::ThumbRight),
+    Obj(L"Trackbar.ThumbUp", 5, &TSkinData::ThumbUp),
+    Obj(L"Trackbar.ThumbDown", 5, &TSkinData::ThumbDown),
+    Bdr(L"UpDown.Horz", L"GlyphImage", 8, &TSkinData::UpDownHorz),
+    Bdr(L"UpDown.Vert", L"GlyphImage", 8, &TSkinData::UpDownVert),
+};
+
+// Caption buttons without a "frame" key: a strip wider than this many heights holds six frames
+// (normal, pressed, hot, inactive and two spare), a narrower one three.
+constexpr double kSixFrameRatio = 3.8;
+constexpr int32_t kNarrowStripFrames = 3, kWideStripFrames = 6;
+
+}  // namespace
 
 TSkinIniReader::TSkinIniReader(TSkinData& data, const TIniReader& ini, const TSkinReader& members)
     : data_(data), ini_(ini), members_(members) {}
@@ -39,13 +113,14 @@ void TSkinIniReader::Read() {
   ReadSysButtons();
   ReadButtons();
   ReadTitle();
-  ReadProgress(data_.Progress);
-  ReadMenuBar(data_.MenuBar);
-  ReadSkinObject(data_.GroupBoxEdge, L"GroupBoxEdge");
-  ReadSkinObject(data_.Toolbars, L"Toolbars");
-  ReadSkinBorder(data_.Tabs, L"Tabs", L"Border");
-  ReadSkinObject(data_.StatusBarEdges, L"StatusBarEdges");
-  ReadSkinBorder(data_.ComboButton, L"ComboButton", L"");
+  for (const TSkinSlot& slot : kSkinSlots) {
+    switch (slot.Reader) {
+      case TSlotReader::Progress: ReadProgress(data_.*slot.Border); break;
+      case TSlotReader::MenuBar: ReadMenuBar(data_.*slot.Object); break;
+      case TSlotReader::Object: ReadSkinObject(data_.*slot.Object, slot.Section); break;
+      case TSlotReader::Border: ReadSkinBorder(data_.*slot.Border, slot.Section, slot.SecondImage); break;
+    }
+  }
   if (data_.ComboButton && !data_.ComboButton->Bitmap.Empty()) {
     // The button of a right-to-left combo box: the same image mirrored.
     TBitmap& mirrored = data_.ComboButton->Bitmap2;
@@ -53,31 +128,8 @@ void TSkinIniReader::Read() {
     mirrored.SetPixelFormat(TPixelFormat::pf24bit);
     FlipHorizontal(mirrored);
   }
-  const struct {
-    std::unique_ptr<TDataSkinObject> TSkinData::*Slot;
-    const wchar_t* Section;
-  } objects[] = {
-      {&TSkinData::SunkEdge, L"SunkEdge"},
-      {&TSkinData::ExtraImages, L"ExtraImages"},
-      {&TSkinData::Headerbar, L"Headerbar"},
-      {&TSkinData::MenuItem, L"MenuItem"},
-      {&TSkinData::MenuBackground, L"MenuBackground"},
-      {&TSkinData::Scrollbar, L"Scrollbar"},
-      {&TSkinData::HorzScroll, L"HorzScroll"},
-      {&TSkinData::VertScroll, L"VertScroll"},
-      {&TSkinData::HorzScrollThumb, L"HorzScrollThumb"},
-      {&TSkinData::VertScrollThumb, L"VertScrollThumb"},
-      {&TSkinData::ThumbHorz, L"Trackbar.ThumbHorz"},
-      {&TSkinData::ThumbVert, L"Trackbar.ThumbVert"},
-      {&TSkinData::ThumbLeft, L"Trackbar.ThumbLeft"},
-      {&TSkinData::ThumbRight, L"Trackbar.ThumbRight"},
-      {&TSkinData::ThumbUp, L"Trackbar.ThumbUp"},
-      {&TSkinData::ThumbDown, L"Trackbar.ThumbDown"},
-  };
-  for (const auto& object : objects) ReadSkinObject(data_.*object.Slot, object.Section);
-  ReadSkinBorder(data_.UpDownHorz, L"UpDown.Horz", L"GlyphImage");
-  ReadSkinBorder(data_.UpDownVert, L"UpDown.Vert", L"GlyphImage");
   SetFrameCounts();
+  BoundValues();
   data_.ButtonFaceBrush.Reset(CreateSolidBrush(ColorToRGB(data_.ButtonFace)));
 }
 
@@ -157,25 +209,29 @@ void TSkinIniReader::ReadSysButtons() {
     button->CombineOp = Integer(section, L"CombineOp", -1);
     button->FrameCount = Integer(section, L"frame", 0);
     LoadMember(button->Bitmap, Text(section, L"ButtonImage"));
-    // Without an explicit count the shape tells: a strip wider than 3.8 heights holds six frames.
+    // Without an explicit count the shape tells.
     if (button->FrameCount == 0) {
-      button->FrameCount = 6;
+      button->FrameCount = kWideStripFrames;
       if (!button->Bitmap.Empty()) {
         const double ratio = static_cast<double>(button->Bitmap.Width()) / button->Bitmap.Height();
-        button->FrameCount = ratio <= 3.8 ? 3 : 6;
-        if (button->Action < 0) button->FrameCount = 6;
+        button->FrameCount = ratio <= kSixFrameRatio ? kNarrowStripFrames : kWideStripFrames;
+        if (button->Action < 0) button->FrameCount = kWideStripFrames;
       }
-      if (button->Action == 3 || button->Action == 11) button->Bitmap.Clear();
+      // The system-menu button shows the window's icon.
+      if (button->Action == TDataSkinSysButton::ActionSystemMenu ||
+          button->Action == TDataSkinSysButton::ActionSystemMenu2)
+        button->Bitmap.Clear();
     }
     data_.SysButtons.push_back(std::move(button));
   }
-  for (int action : {7, 8, 9}) {
+  for (int action : {TDataSkinSysButton::ActionMdiMinimize, TDataSkinSysButton::ActionMdiRestore,
+                     TDataSkinSysButton::ActionMdiClose}) {
     auto button = std::make_unique<TDataSkinSysButton>(L"");
     button->Action = action;
-    button->Align = 100;
-    button->Visibility = 100;
-    button->Visibility1 = 100;
-    button->FrameCount = 4;
+    button->Align = TDataSkinSysButton::MdiPlacement;
+    button->Visibility = TDataSkinSysButton::MdiPlacement;
+    button->Visibility1 = TDataSkinSysButton::MdiPlacement;
+    button->FrameCount = TDataSkinSysButton::MdiFrames;
     data_.SysButtons.push_back(std::move(button));
   }
   SplitMdiButtons();
@@ -186,17 +242,20 @@ void TSkinIniReader::SplitMdiButtons() {
   LoadMember(image, Text(L"MDICONTROLS", L"Image"));
   if (image.Empty()) return;
   // Three buttons of four frames each, side by side.
-  const int w = image.Width() / 12;
+  constexpr int kButtons = 3;
+  const int w = image.Width() / (kButtons * TDataSkinSysButton::MdiFrames);
   const int height = image.Height();
   image.SetPixelFormat(TPixelFormat::pf24bit);
-  for (int k = 0; k < 3; ++k) {
+  const int buttonWidth = TDataSkinSysButton::MdiFrames * w;
+  for (int k = 0; k < kButtons; ++k) {
     TDataSkinSysButton& button = *data_.SysButtons[static_cast<size_t>(data_.MdiButtonBase + k)];
-    button.Xcoord = (w + 4) * (3 - k);
+    // Right to left from the menu bar's end, 4 pixels apart.
+    button.Xcoord = (w + 4) * (kButtons - k);
     button.Bitmap.SetPixelFormat(TPixelFormat::pf24bit);
-    button.Bitmap.SetSize(4 * w, height);
+    button.Bitmap.SetSize(buttonWidth, height);
     if (button.Bitmap.Empty()) continue;
     for (int y = 0; y < height; ++y)
-      std::memcpy(button.Bitmap.ScanLine(y), image.ScanLine(y) + 3 * 4 * w * k, static_cast<size_t>(3 * 4 * w));
+      std::memcpy(button.Bitmap.ScanLine(y), image.ScanLine(y) + 3 * buttonWidth * k, static_cast<size_t>(3 * buttonWidth));
   }
 }
 
@@ -335,30 +394,40 @@ void TSkinIniReader::SetFrameCounts() {
   d.Buttons->FrameCount = 5;
   if (d.Buttons->RadioButtonFrame == 0) d.Buttons->RadioButtonFrame = MarkFrames(d.Buttons->RadioBitmap);
   if (d.Buttons->CheckButtonFrame == 0) d.Buttons->CheckButtonFrame = MarkFrames(d.Buttons->CheckBitmap);
-  auto set = [](TDataSkinObject* object, int32_t frames) {
-    if (object) object->FrameCount = frames;
-  };
-  set(d.Title.get(), 2);
-  set(d.Progress.get(), 2);
-  set(d.MenuBar.get(), 2);
-  set(d.GroupBoxEdge.get(), 2);
-  set(d.Toolbars.get(), 5);
-  set(d.Tabs.get(), 5);
-  set(d.StatusBarEdges.get(), 3);
-  set(d.ComboButton.get(), 4);
-  set(d.SunkEdge.get(), 4);
-  set(d.ExtraImages.get(), 5);
-  set(d.Headerbar.get(), 5);
-  set(d.MenuItem.get(), 5);
-  set(d.MenuBackground.get(), 1);
-  set(d.Scrollbar.get(), 23);
-  set(d.HorzScroll.get(), 4);
-  set(d.VertScroll.get(), 4);
-  set(d.UpDownVert.get(), 8);
-  set(d.UpDownHorz.get(), 8);
-  for (TDataSkinObject* thumb : {d.ThumbHorz.get(), d.ThumbVert.get(), d.ThumbLeft.get(), d.ThumbRight.get(),
-                                 d.ThumbUp.get(), d.ThumbDown.get()})
-    set(thumb, 5);
-  set(d.HorzScrollThumb.get(), Integer(L"HorzScrollThumb", L"FrameCount", 3));
-  set(d.VertScrollThumb.get(), Integer(L"VertScrollThumb", L"FrameCount", 3));
+  d.Title->FrameCount = 2;
+  for (const TSkinSlot& slot : kSkinSlots) {
+    TDataSkinObject* object = slot.In(d);
+    if (!object) continue;
+    object->FrameCount =
+        slot.Frames == kFramesFromSection ? Integer(slot.Section, L"FrameCount", 3) : slot.Frames;
+  }
+}
+
+void TSkinIniReader::BoundValues() {
+  TSkinData& d = data_;
+  for (TDataSkinObject* border : {static_cast<TDataSkinObject*>(d.BorderLeft.get()), d.BorderRight.get(),
+                                  d.BorderTop.get(), d.BorderBottom.get()})
+    border->BoundToImage();
+  d.Buttons->BoundToImage();
+  d.Buttons->RadioButtonFrame = BoundFrameCount(d.Buttons->RadioButtonFrame, d.Buttons->RadioBitmap);
+  d.Buttons->CheckButtonFrame = BoundFrameCount(d.Buttons->CheckButtonFrame, d.Buttons->CheckBitmap);
+  for (const TSkinSlot& slot : kSkinSlots)
+    if (TDataSkinObject* object = slot.In(d)) object->BoundToImage();
+
+  // The title's margin fields hold distances on the caption, not margins of its image.
+  TDataSkinTitle& t = *d.Title;
+  t.LeftWidth = SkinBound(t.LeftWidth, -kSkinMaxExtent, kSkinMaxExtent);
+  t.TopHeight = SkinBound(t.TopHeight, -kSkinMaxExtent, kSkinMaxExtent);
+  t.RightWidth = SkinBound(t.RightWidth, -kSkinMaxExtent, kSkinMaxExtent);
+  t.FrameCount = BoundFrameCount(t.FrameCount, t.Bitmap);
+  t.FontHeight = SkinBound(t.FontHeight, -kSkinMaxFontHeight, kSkinMaxFontHeight);
+  const int64_t textBackWidth = t.Bitmap.Empty() ? kSkinMaxExtent : t.Bitmap.Width();
+  t.TXTBackleft = SkinBound(t.TXTBackleft, 0, textBackWidth);
+  t.TXTBackRight = SkinBound(t.TXTBackRight, 0, textBackWidth);
+
+  for (const auto& button : d.SysButtons) {
+    button->Xcoord = SkinBound(button->Xcoord, -kSkinMaxExtent, kSkinMaxExtent);
+    button->Ycoord = SkinBound(button->Ycoord, -kSkinMaxExtent, kSkinMaxExtent);
+    button->BoundToImage();
+  }
 }

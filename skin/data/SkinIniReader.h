@@ -15,16 +15,27 @@ class TIniReader;
 class TSkinData;
 class TSkinReader;
 
+// What the images of one skin may take once decoded (4 bytes a pixel), all together. A crafted
+// image of a few bytes can declare 16384 × 1024 pixels; a dozen of them would exhaust a 32-bit
+// process. The shipped skin takes well under 1 MiB.
+struct TSkinImageBudget {
+  static constexpr int64_t DefaultLimit = int64_t{128} << 20;
+  int64_t Limit = DefaultLimit;
+  int64_t Used = 0;
+};
+
 // Fills bitmap from the container member that a description value names: the file-name part
 // (after the last '\' or ':') when it ends in exactly ".bmp"; anything else, a member the
-// container lacks or one that is not a valid BMP image leaves the bitmap empty.
-void LoadSkinBitmap(const TSkinReader& members, TBitmap& bitmap, const String& value);
+// container lacks or one that is not a valid BMP image leaves the bitmap empty. An image whose
+// declared size would take the budget past its limit raises EInvalidSkin naming the member, before
+// it is decoded.
+void LoadSkinBitmap(const TSkinReader& members, TBitmap& bitmap, const String& value, TSkinImageBudget& budget);
 
 class TSkinIniReader {
  public:
   TSkinIniReader(TSkinData& data, const TIniReader& ini, const TSkinReader& members);
 
-  // Every reader, in this order.
+  // Every reader, in this order, then BoundValues.
   void Read();
 
   void ReadFrameBorders();
@@ -38,9 +49,11 @@ class TSkinIniReader {
   void ReadSkinObject(std::unique_ptr<TDataSkinObject>& slot, const String& section);
   void ReadSkinBorder(std::unique_ptr<TDataSkinBorder>& slot, const String& section, const String& secondKey);
   void SetFrameCounts();
+  // Every size, count and position the description gave, within sane bounds (SkinObjects.h).
+  void BoundValues();
 
  private:
-  void LoadMember(TBitmap& bitmap, const String& value) const { LoadSkinBitmap(members_, bitmap, value); }
+  void LoadMember(TBitmap& bitmap, const String& value) { LoadSkinBitmap(members_, bitmap, value, budget_); }
   int32_t Integer(const String& section, const String& key, int32_t def) const;
   String Text(const String& section, const String& key) const;
   // The three colour numbers (default -1) and the three text colours (default ButtonText).
@@ -52,4 +65,5 @@ class TSkinIniReader {
   const TIniReader& ini_;
   const TSkinReader& members_;
   TStringList sections_;
+  TSkinImageBudget budget_;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/ui/graphics/Bitmap.h"
 #include "framework/ui/graphics/Canvas.h"
 #include "skin/data/SkinDraw.h"
@@ -11,7 +13,10 @@ void DrawThreeSlice(TCanvas& canvas, const TRect& dest, TBitmap& image, bool ver
   TBitmap scratch(w, h);
   if (scratch.Empty()) return;
   const TSkinFrame f = SelectFrame(image, vertical, frameCount, frameIndex);
-  const int l = leftWidth, r = rightWidth;
+  // Both parts within the frame and apart, so that neither reads the neighbouring frame and the
+  // middle is never negative.
+  const int l = std::clamp(leftWidth, 0, f.fw);
+  const int r = std::clamp(rightWidth, 0, f.fw - l);
   scratch.Canvas()->SetStretchMode(COLORONCOLOR);
   HDC to = scratch.Canvas()->Handle(), from = image.Canvas()->Handle();
 

@@ -9,6 +9,8 @@ void TileBitmap(TCanvas& canvas, const TRect& dest, TBitmap& image, const TRect&
   HDC tileDC = tile.Canvas()->Handle();
   BitBlt(tileDC, 0, 0, w, h, image.Canvas()->Handle(), source.left, source.top, SRCCOPY);
   HDC to = canvas.Handle();
-  for (int x = dest.left; x < dest.right; x += w)
-    for (int y = dest.top; y < dest.bottom; y += h) BitBlt(to, x, y, w, h, tileDC, 0, 0, SRCCOPY);
+  // In 64 bits: the last step past a destination near the end of the coordinate range must not wrap.
+  for (int64_t x = dest.left; x < dest.right; x += w)
+    for (int64_t y = dest.top; y < dest.bottom; y += h)
+      BitBlt(to, static_cast<int>(x), static_cast<int>(y), w, h, tileDC, 0, 0, SRCCOPY);
 }

@@ -4,18 +4,23 @@
 
 #include "skin/data/SkinDraw.h"
 
-int FramesOf(const TDataSkinObject& object) { return std::max(1, int(object.FrameCount)); }
+int FramesOf(const TBitmap& image, int frameCount, bool vertical) {
+  const int side = vertical ? image.Height() : image.Width();
+  return std::clamp(frameCount, 1, std::max(side, 1));
+}
+
+int FramesOf(const TDataSkinObject& object, bool vertical) { return FramesOf(object.Bitmap, object.FrameCount, vertical); }
 
 void DrawObjectFrame(TCanvas& canvas, const TRect& rect, TDataSkinObject& object, int frameIndex, bool vertical) {
   if (object.Bitmap.Empty()) return;
   DrawNineSlice(canvas.Handle(), rect, object.Bitmap, vertical, object.Tile != 0, object.Trans != 0,
-                FramesOf(object), frameIndex, object.LeftWidth, object.TopHeight, object.RightWidth,
+                FramesOf(object, vertical), frameIndex, object.LeftWidth, object.TopHeight, object.RightWidth,
                 object.BottomHeight);
 }
 
 void DrawImageFrame(TCanvas& canvas, const TRect& rect, TBitmap& image, int frameCount, int frameIndex) {
   if (image.Empty()) return;
-  DrawFrame(canvas.Handle(), rect, image, true, std::max(1, frameCount), frameIndex);
+  DrawFrame(canvas.Handle(), rect, image, true, FramesOf(image, frameCount), frameIndex);
 }
 
 void FillColour(TCanvas& canvas, const TRect& rect, TColor colour) {

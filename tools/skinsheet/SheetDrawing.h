@@ -17,5 +17,6 @@ void FrameColour(TCanvas& canvas, const TRect& rect, TColor colour);
 int DrawLabel(TCanvas& canvas, int x, int y, const String& text, TColor colour);
 // Text centred in the rectangle on one line.
 void DrawCentred(TCanvas& canvas, const TRect& rect, const String& text, TColor colour);
-// Frames of an object's image: at least 1.
-int FramesOf(const TDataSkinObject& object);
+// Frames of an object's image as the primitives cut it: at least 1, at most the side they divide.
+int FramesOf(const TDataSkinObject& object, bool vertical = false);
+int FramesOf(const TBitmap& image, int frameCount, bool vertical = false);

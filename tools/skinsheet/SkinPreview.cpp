@@ -9,7 +9,7 @@
 namespace {
 int FrameSize(const TDataSkinObject* border, bool vertical) {
   if (!border || border->Bitmap.Empty()) return 0;
-  return vertical ? border->Bitmap.Height() / FramesOf(*border) : border->Bitmap.Width() / FramesOf(*border);
+  return vertical ? border->Bitmap.Height() / FramesOf(*border, true) : border->Bitmap.Width() / FramesOf(*border);
 }
 
 void UseSystemFont(TCanvas& canvas, bool caption) {
@@ -71,7 +71,7 @@ void TSkinPreview::PaintBorder(TCanvas& canvas, const TRect& rect, TDataSkinObje
   // The borders keep their Stretch key in Tile: 1 stretches the middle, anything else tiles it.
   auto part = BuildNineSlice(Rect(0, 0, RectWidth(rect), RectHeight(rect)), border.Bitmap, border.LeftWidth,
                              border.TopHeight, border.RightWidth, border.BottomHeight, vertical, border.Tile != 1,
-                             FramesOf(border), frameIndex);
+                             FramesOf(border, vertical), frameIndex);
   if (part && !part->Empty())
     BitBlt(canvas.Handle(), rect.left, rect.top, RectWidth(rect), RectHeight(rect), part->Canvas()->Handle(), 0, 0,
            SRCCOPY);

@@ -10,7 +10,10 @@
 
 namespace {
 constexpr int SheetWidth = 1360;
-constexpr int SheetLimit = 12000;  // cropped to what was drawn
+constexpr int SheetLimit = 12000;  // cropped to what was drawn, and never taller
+// Enough to show every state of any real skin object (the scroll-bar arrows have 23); a skin that
+// declares thousands of frames shows its first ones, so the sheet stays small and quick.
+constexpr int MaxSheetFrames = 32;
 constexpr int Margin = 16;
 constexpr TColor SheetBackground = RGBColor(250, 250, 250);
 constexpr TColor CellLine = RGBColor(200, 200, 200);
@@ -44,8 +47,9 @@ std::unique_ptr<TBitmap> TSkinSheet::Paint() {
   PaintPreviews();
   PaintColours();
   PaintObjects();
-  auto result = std::make_unique<TBitmap>(SheetWidth, y_ + Margin);
-  BitBlt(result->Canvas()->Handle(), 0, 0, SheetWidth, y_ + Margin, c.Handle(), 0, 0, SRCCOPY);
+  const int height = std::min(y_ + Margin, SheetLimit);
+  auto result = std::make_unique<TBitmap>(SheetWidth, height);
+  BitBlt(result->Canvas()->Handle(), 0, 0, SheetWidth, height, c.Handle(), 0, 0, SRCCOPY);
   return result;
 }
 
@@ -127,6 +131,10 @@ void TSkinSheet::PaintColours() {
 
 void TSkinSheet::FrameRows(int frames, std::initializer_list<TSize> sizes, const TDrawFrame& draw) {
   TCanvas& c = *sheet_->Canvas();
+  if (frames > MaxSheetFrames) {
+    Note(L"(the first " + std::to_wstring(MaxSheetFrames) + L" of " + std::to_wstring(frames) + L" frames)");
+    frames = MaxSheetFrames;
+  }
   c.Font()->SetHeight(-10);
   c.Font()->SetStyle({});
   for (const TSize& size : sizes) {
@@ -153,7 +161,7 @@ void TSkinSheet::Object(const String& label, TDataSkinObject* object, bool verti
     return;
   }
   Note(label + L": " + Describe(*object, vertical));
-  const int frames = FramesOf(*object);
+  const int frames = FramesOf(*object, vertical);
   const int fw = vertical ? object->Bitmap.Width() : object->Bitmap.Width() / frames;
   const int fh = vertical ? object->Bitmap.Height() / frames : object->Bitmap.Height();
   FrameRows(frames, {{fw, fh}, {fw * 2 + 20, fh + fh / 2}, {std::max(fw * 4, 96), std::max(fh * 2, 28)}},
@@ -164,7 +172,7 @@ void TSkinSheet::TitleBackground(TCanvas& canvas, const TRect& rect, int frameIn
   TDataSkinObject& top = *skin_.BorderTop;
   if (top.Bitmap.Empty()) return;
   auto strip = BuildNineSlice(Rect(0, 0, RectWidth(rect), RectHeight(rect)), top.Bitmap, 0, 0, 0, 0, true, false,
-                              FramesOf(top), frameIndex);
+                              FramesOf(top, true), frameIndex);
   if (strip && !strip->Empty())
     BitBlt(canvas.Handle(), rect.left, rect.top, RectWidth(rect), RectHeight(rect), strip->Canvas()->Handle(), 0, 0,
            SRCCOPY);
@@ -185,7 +193,7 @@ void TSkinSheet::StretchedFrames(const String& label, TBitmap& image, int frames
     Note(label + L": none");
     return;
   }
-  frames = std::max(1, frames);
+  frames = FramesOf(image, frames);
   Note(label + L": " + std::to_wstring(image.Width()) + L" x " + std::to_wstring(image.Height()) + L", " +
        std::to_wstring(frames) + L" frames, each stretched whole, magenta left out");
   const int fw = image.Width() / frames, fh = image.Height();
@@ -198,7 +206,7 @@ void TSkinSheet::StretchedFrames(const String& label, TBitmap& image, int frames
 
 void TSkinSheet::Border(const String& label, TDataSkinObject& border, bool vertical) {
   Note(label + L": " + Describe(border, vertical) + L" (Tile holds Stretch; drawn opaque, magenta shows the cut)");
-  const int frames = FramesOf(border);
+  const int frames = FramesOf(border, vertical);
   const int fw = vertical ? border.Bitmap.Width() : border.Bitmap.Width() / frames;
   const int fh = vertical ? border.Bitmap.Height() / frames : border.Bitmap.Height();
   const std::initializer_list<TSize> sizes = {{fw, fh}, vertical ? TSize{fw * 5, fh} : TSize{fw, fh * 2}};

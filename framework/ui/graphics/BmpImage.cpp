@@ -232,6 +232,16 @@ size_t BmpFileSize(const uint8_t* data, size_t size) {
   return U32(data + 2);
 }
 
+bool PeekBmpSize(const uint8_t* data, size_t size, int& width, int& height) {
+  width = height = 0;
+  if (!data || size < 14 || data[0] != 'B' || data[1] != 'M') return false;
+  Dib dib;
+  if (!ReadHeader(data, size, 14, dib)) return false;
+  width = dib.width;
+  height = dib.height;
+  return true;
+}
+
 bool DecodeBmp(const uint8_t* data, size_t size, TBmpImage& image) {
   image = TBmpImage{};
   if (!data || size < 14 || data[0] != 'B' || data[1] != 'M') return false;

@@ -28,5 +28,10 @@ bool DecodeBmp(const uint8_t* data, size_t size, TBmpImage& image);
 // Decodes a packed DIB (an info header, colour table and bits, as bitmap resources hold them).
 bool DecodePackedDib(const uint8_t* data, size_t size, TBmpImage& image);
 
+// The width and height a BMP file image declares, read from its headers without decoding its
+// pixels; false when DecodeBmp would refuse the headers. Lets a caller bound what it is about to
+// decode before anything is allocated.
+bool PeekBmpSize(const uint8_t* data, size_t size, int& width, int& height);
+
 // The 14-byte file header's declared total size, or 0 when data does not start with one.
 size_t BmpFileSize(const uint8_t* data, size_t size);

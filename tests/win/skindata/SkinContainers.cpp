@@ -18,6 +18,21 @@ TBytes BmpBytes(int width, int height, const std::function<TColor(int x, int y)>
   return stream.Bytes();
 }
 
+TBytes RleBmpBytes(int width, int height) {
+  TBytes bytes;
+  auto put16 = [&](uint32_t v) { bytes.push_back(uint8_t(v)), bytes.push_back(uint8_t(v >> 8)); };
+  auto put32 = [&](uint32_t v) { put16(v & 0xFFFF), put16(v >> 16); };
+  const uint8_t pixels[] = {4, 0, 0, 1};  // four pixels of colour 0, end of bitmap
+  const uint32_t offset = 14 + 40 + 4;    // one palette entry
+  bytes.push_back('B'), bytes.push_back('M');
+  put32(offset + sizeof pixels), put32(0), put32(offset);
+  put32(40), put32(uint32_t(width)), put32(uint32_t(height)), put16(1), put16(8), put32(1 /* RLE8 */);
+  put32(sizeof pixels), put32(0), put32(0), put32(1), put32(0);
+  put32(0x808080);
+  bytes.insert(bytes.end(), std::begin(pixels), std::end(pixels));
+  return bytes;
+}
+
 TBytes SkinContainer(const std::string& description, std::vector<TSkinMember> members, int32_t version) {
   members.insert(members.begin(), TSkinMember{"skin.ini", TBytes(description.begin(), description.end())});
   return PackSkin(members, version);

@@ -16,6 +16,10 @@ inline TBytes BmpBytes(int width, int height, TColor colour = RGBColor(10, 120, 
   return BmpBytes(width, height, [colour](int, int) { return colour; });
 }
 
+// An 8-bit run-length encoded BMP that declares width × height pixels in a few dozen bytes (one
+// grey run, then the end mark): what a decompression bomb of images looks like.
+TBytes RleBmpBytes(int width, int height);
+
 // The container bytes of a description ("skin.ini") and the given members.
 TBytes SkinContainer(const std::string& description, std::vector<TSkinMember> members = {}, int32_t version = 20000);
 

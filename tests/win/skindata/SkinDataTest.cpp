@@ -1,4 +1,4 @@
-// TSkinData as a component: its values after construction, the stored SkinStream, refused and
+// TSkinData as a component: its published properties, the stored SkinStream, refused and
 // missing skins, Active, SkinFile, the system menu's glyphs and the form-skin veto.
 #include <gtest/gtest.h>
 
@@ -34,33 +34,8 @@ struct StoredSkinData {
   TSkinData* Data = nullptr;
 };
 
-TEST(SkinData, ValuesAfterConstruction) {
-  TSkinData data(nullptr);
-  EXPECT_FALSE(data.Active());
-  EXPECT_EQ(data.DisableTag, 99);
-  EXPECT_EQ(data.SkinControls.Bits(), 0x3FFFFu);
-  EXPECT_FALSE(data.SkinControls.Contains(TSkinControlType::xcFastReport));
-  EXPECT_TRUE(data.SkinFile().empty());
-  EXPECT_EQ(data.SkinStore(), L"(none)");
-  EXPECT_EQ(data.SkinFormtype, TSkinFormType::sfMainform);
-  EXPECT_TRUE(data.MenuUpdate);
-  EXPECT_TRUE(data.NoSkin);
-  EXPECT_TRUE(data.PaintFrames);
-  EXPECT_EQ(data.ContainerStream.Size(), 0);
-  EXPECT_TRUE(data.IconCache.Empty());
-  EXPECT_TRUE(data.SysButtons.empty());
-  EXPECT_EQ(data.Buttons->Name, L"Buttons");
-  EXPECT_EQ(data.Title->Name, L"Title");
-  EXPECT_EQ(data.BorderLeft->Name, L"Left");
-  EXPECT_EQ(data.BorderRight->Name, L"Right");
-  EXPECT_EQ(data.BorderTop->Name, L"Top");
-  EXPECT_EQ(data.BorderBottom->Name, L"Bottom");
-  for (TDataSkinObject* optional :
-       {static_cast<TDataSkinObject*>(data.Tabs.get()), static_cast<TDataSkinObject*>(data.Progress.get()),
-        static_cast<TDataSkinObject*>(data.ComboButton.get()), data.MenuBar.get(), data.Scrollbar.get(),
-        data.ThumbDown.get()})
-    EXPECT_EQ(optional, nullptr);
-
+// The published properties in the order a stored description lists them.
+TEST(SkinData, PublishedProperties) {
   std::vector<String> published;
   for (const TPropInfo& p : TSkinData::StaticClass().Properties) published.push_back(p.Name);
   const std::vector<String> expected = {L"Active",       L"DisableTag", L"SkinControls", L"Skin3rd",

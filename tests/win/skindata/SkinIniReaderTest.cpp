@@ -340,7 +340,8 @@ TEST(SkinIniReader, FrameCounts) {
       "[Buttons]\r\nCheckButton=c.bmp\r\nRadioButton=r.bmp\r\n"
       "[HorzScrollThumb]\r\nImage=x.bmp\r\nFrameCount=7\r\n[VertScrollThumb]\r\nImage=x.bmp\r\n"
       "[Scrollbar]\r\nImage=x.bmp\r\n[StatusBarEdges]\r\nImage=x.bmp\r\n[MenuBackground]\r\nImage=x.bmp\r\n",
-      {{"c.bmp", BmpBytes(13 * 6, 13)}, {"r.bmp", BmpBytes(16 * 8, 16)}, {"x.bmp", BmpBytes(10, 10)}});
+      // x.bmp wide enough for the scroll bar's 23 frames: a count is never above the image's side.
+      {{"c.bmp", BmpBytes(13 * 6, 13)}, {"r.bmp", BmpBytes(16 * 8, 16)}, {"x.bmp", BmpBytes(46, 10)}});
   EXPECT_EQ(data->Buttons->FrameCount, 5);
   EXPECT_EQ(data->Buttons->CheckButtonFrame, 6);
   EXPECT_EQ(data->Buttons->RadioButtonFrame, 8);
