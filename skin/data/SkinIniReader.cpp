@@ -405,8 +405,7 @@ void TSkinIniReader::SetFrameCounts() {
 
 void TSkinIniReader::BoundValues() {
   TSkinData& d = data_;
-  for (TDataSkinObject* border : {static_cast<TDataSkinObject*>(d.BorderLeft.get()), d.BorderRight.get(),
-                                  d.BorderTop.get(), d.BorderBottom.get()})
+  for (TDataSkinBorder* border : {d.BorderLeft.get(), d.BorderRight.get(), d.BorderTop.get(), d.BorderBottom.get()})
     border->BoundToImage();
   d.Buttons->BoundToImage();
   d.Buttons->RadioButtonFrame = BoundFrameCount(d.Buttons->RadioButtonFrame, d.Buttons->RadioBitmap);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Text.h"
 #include "skin/data/SkinData.h"
 #include "tools/skinsheet/SkinSheet.h"
 #include "tools/skinsheet/SkinSlots.h"

@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "skin/data/SkinIniReader.h"
 #include "skin/data/SkinReader.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/win/skindata/SkinContainers.h"
