@@ -40,9 +40,9 @@ object GalleryForm: TGalleryForm
     TabOrder = 0
   end
   object BitBtn1: TBitBtn
-    Left = 88
+    Left = 86
     Top = 36
-    Width = 90
+    Width = 96
     Height = 25
     Caption = '确定'
     Glyph.Data = {@../../app/dialogs/res/ok.bmp}

@@ -1,7 +1,9 @@
 // Each control the program does not use yet, created from a stored description, shows what the
 // description said in its native window, where the skin engine reads it.
-#include <gtest/gtest.h>
+#include <windows.h>
+
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -65,7 +67,7 @@ TEST(ControlsFromDescription, CheckBoxStateStyleAndPublishedChecked) {
   struct Case { const wchar_t* name; LRESULT check; bool leftText; const wchar_t* checked; };
   for (const Case& c : {Case{L"On", BST_CHECKED, false, L"True"}, Case{L"Grey", BST_INDETERMINATE, false, L"False"},
                         Case{L"Left", BST_UNCHECKED, true, L"False"}}) {
-    SCOPED_TRACE(testing::Message() << static_cast<const void*>(c.name));
+    SCOPED_TRACE(testing::Message() << c.name);
     auto* box = Get<TCheckBox>(*form, c.name);
     EXPECT_EQ(Send(box, BM_GETCHECK), c.check);
     EXPECT_EQ((StyleOf(box) & BS_LEFTTEXT) != 0, c.leftText);
@@ -100,12 +102,13 @@ TEST(ControlsFromDescription, ComboBoxStylesItemsAndSelectionSurviveRecreation) 
 
 TEST(ControlsFromDescription, ListBoxMemoAndTreeViewHoldTheirLines) {
   auto form = FormFrom(LR"(object Form1: TForm
-    object List: TListBox Items = ('one' 'two' 'three') ItemIndex = 1 end
+    object List: TListBox Height = 40 Items = ('one' 'two' 'three' 'four' 'five') ItemIndex = 1 end
     object Memo: TMemo Lines = ('first' 'second') ScrollBars = ssBoth WordWrap = False end
     object Tree: TTreeView Items = ('root' ' child' '  leaf' ' child2' 'root2') end
   end)");
   auto* list = Get<TListBox>(*form, L"List");
-  EXPECT_EQ(Send(list, LB_GETCOUNT), 3);
+  EXPECT_EQ(Send(list, LB_GETCOUNT), 5);
+  // More lines than fit: the system shows the bar (it takes it away again when all fit).
   EXPECT_EQ(Send(list, LB_GETCURSEL), 1);
   EXPECT_NE(StyleOf(list) & WS_VSCROLL, 0);
 
@@ -269,7 +272,7 @@ TEST(ControlsFromDescription, TabSetPublishesWhatItsSkinnerReadsAndLeavesOutTabs
   end)");
   auto* tabs = Get<TTabSet>(*form, L"Tabs");
   for (const wchar_t* name : {L"TabIndex", L"FirstIndex", L"StartMargin", L"EndMargin"})
-    EXPECT_NE(tabs->ClassType().FindProperty(name), nullptr) << static_cast<const void*>(name);
+    EXPECT_NE(tabs->ClassType().FindProperty(name), nullptr) << name;
   EXPECT_EQ(tabs->TabIndex(), 2);
   EXPECT_EQ(tabs->StartMargin(), 7);
   EXPECT_EQ(tabs->EndMargin(), 3);
