@@ -1,5 +1,6 @@
 #include "framework/ui/base/FrameworkRegistration.h"
 
+#include "framework/ui/controls/CommonControlsRegistration.h"
 #include "framework/ui/controls/DialogControlsRegistration.h"
 #include "framework/ui/dialogs/DialogRegistration.h"
 #include "framework/ui/base/Form.h"
@@ -16,4 +17,5 @@ void RegisterFrameworkClasses() {
   RegisterGraphicsClasses();
   RegisterDialogClasses();
   RegisterDialogControlClasses();
+  RegisterCommonControlClasses();
 }

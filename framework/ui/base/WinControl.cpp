@@ -88,8 +88,9 @@ void TWinControl::CreateWnd() {
   TCreateParams params;
   CreateParams(params);
   HINSTANCE instance = GetModuleHandleW(nullptr);
+  if (params.KeepBaseClass) params.WinClassName = params.BaseClassName;
   WNDCLASSEXW existing{sizeof(existing)};
-  if (!GetClassInfoExW(instance, params.WinClassName.c_str(), &existing)) {
+  if (!params.KeepBaseClass && !GetClassInfoExW(instance, params.WinClassName.c_str(), &existing)) {
     WNDCLASSEXW wc{sizeof(wc)};
     WNDPROC base = DefWindowProcW;
     if (!params.BaseClassName.empty()) {
@@ -111,6 +112,12 @@ void TWinControl::CreateWnd() {
   }
   CreateWindowHandle(params);
   if (!handle_) throw Exception(L"无法创建窗口 " + Name() + L" (" + ClassName() + L")");
+  if (params.KeepBaseClass && GetWindowLongPtrW(handle_, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&StdWndProc)) {
+    // The system class's procedure is the base of every window of that class we take over.
+    auto base = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StdWndProc)));
+    BaseProcs()[static_cast<ATOM>(GetClassLongPtrW(handle_, GCW_ATOM))] = base;
+  }
   defWndProc_ = BaseProcOf(handle_);
   SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
   UpdateZOrder();

@@ -15,6 +15,8 @@ struct TCreateParams {
   HWND WndParent = nullptr;
   String WinClassName;     // the registered class: the framework class's own name
   String BaseClassName;    // system class it is built on ("SysListView32"), empty for our own
+  // The window is of the system class itself, subclassed, for code that finds it by that class name.
+  bool KeepBaseClass = false;
   UINT ClassStyle = CS_DBLCLKS;
   HBRUSH Background = nullptr;
 };

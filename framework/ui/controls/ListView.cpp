@@ -18,7 +18,8 @@ const TEnumInfo& EnumInfoOf(TListHotTrackStyle) {
 const TClassInfo& TCustomListView::StaticClass() {
   static const TClassInfo info = rtti::Describe<TCustomListView, TWinControl>(
       L"TCustomListView",
-      {rtti::Prop<TCustomListView>(L"ViewStyle", &TCustomListView::ViewStyle, &TCustomListView::SetViewStyle),
+      {rtti::Object<TCustomListView>(L"Columns", [](TCustomListView& v) -> TPersistent* { return v.Columns(); }),
+       rtti::Prop<TCustomListView>(L"ViewStyle", &TCustomListView::ViewStyle, &TCustomListView::SetViewStyle),
        rtti::Reference<TCustomListView>(L"LargeImages", &TCustomListView::SetLargeImages),
        rtti::Reference<TCustomListView>(L"SmallImages", &TCustomListView::SetSmallImages),
        rtti::Prop<TCustomListView>(L"HotTrack", &TCustomListView::HotTrack, &TCustomListView::SetHotTrack),
@@ -43,6 +44,11 @@ void TListItem::SetImageIndex(int index) {
   if (owner_) owner_->UpdateNativeItem(Index());
 }
 
+void TListItem::SetSubItems(const std::vector<String>& subItems) {
+  subItems_ = subItems;
+  if (owner_) owner_->UpdateNativeItem(Index());
+}
+
 int TListItem::Index() const { return owner_ ? owner_->items_.IndexOf(this) : -1; }
 
 TListItem* TListItems::Add() {
@@ -62,7 +68,11 @@ int TListItems::IndexOf(const TListItem* item) const {
   return -1;
 }
 
-TCustomListView::TCustomListView(TComponent* owner) : TWinControl(owner), items_(this) {
+TCustomListView::TCustomListView(TComponent* owner)
+    : TWinControl(owner),
+      items_(this),
+      columns_(std::make_unique<TCollection>([](TCollection* c) { return std::make_unique<TListColumn>(c); })) {
+  columns_->OnUpdate = [this] { ApplyColumns(); };
   SetBounds(0, 0, 250, 150);
   SetColor(clWindow);
   SetTabStop(true);
@@ -84,6 +94,26 @@ void TCustomListView::CreateHandleDone() {
   ApplyExtendedStyle();
   ApplyColors();
   ApplyImages();
+  ApplyColumns();
+}
+
+void TCustomListView::ApplyColumns() {
+  if (!HandleAllocated()) return;
+  // Columns change rarely: build them and the items' texts again.
+  SendMessageW(Handle(), LVM_DELETEALLITEMS, 0, 0);
+  while (SendMessageW(Handle(), LVM_DELETECOLUMN, 0, 0)) {
+  }
+  static constexpr int kFormat[] = {LVCFMT_LEFT, LVCFMT_RIGHT, LVCFMT_CENTER};
+  for (int i = 0; i < columns_->Count(); ++i) {
+    TListColumn* c = Column(i);
+    LVCOLUMNW col{};
+    col.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
+    col.fmt = kFormat[static_cast<int>(c->Alignment())];
+    col.cx = c->Width();
+    col.pszText = const_cast<wchar_t*>(c->Caption().c_str());
+    col.iSubItem = i;
+    SendMessageW(Handle(), LVM_INSERTCOLUMNW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&col));
+  }
   for (int i = 0; i < items_.Count(); ++i) InsertNativeItem(i);
 }
 
@@ -123,6 +153,12 @@ void TCustomListView::SendNativeItem(UINT message, int index) {
   lv.pszText = const_cast<wchar_t*>(item->caption_.c_str());
   lv.iImage = item->imageIndex_;
   SendMessageW(Handle(), message, 0, reinterpret_cast<LPARAM>(&lv));
+  for (size_t s = 0; s < item->subItems_.size(); ++s) {
+    LVITEMW sub{};
+    sub.iSubItem = static_cast<int>(s) + 1;
+    sub.pszText = const_cast<wchar_t*>(item->subItems_[s].c_str());
+    SendMessageW(Handle(), LVM_SETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&sub));
+  }
 }
 
 void TCustomListView::InsertNativeItem(int index) { SendNativeItem(LVM_INSERTITEMW, index); }

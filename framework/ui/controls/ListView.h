@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "framework/ui/base/Collection.h"
 #include "framework/ui/base/WinControl.h"
+#include "framework/ui/controls/ListColumn.h"
 
 class TImageList;
 class TCustomListView;
@@ -25,6 +27,8 @@ class TListItem {
   // Sub-item texts (a report view's further columns; also a place to carry data).
   std::vector<String>& SubItems() { return subItems_; }
   const std::vector<String>& SubItems() const { return subItems_; }
+  // Replaces the sub-items and shows them (SubItems() itself changes only the stored texts).
+  void SetSubItems(const std::vector<String>& subItems);
   int Index() const;
 
  private:
@@ -57,6 +61,9 @@ class TCustomListView : public TWinControl {
   ~TCustomListView() override;
 
   TListItems& Items() { return items_; }
+  // The report view's columns; the first shows the captions, the others the sub-items.
+  TCollection* Columns() const { return columns_.get(); }
+  TListColumn* Column(int index) const { return static_cast<TListColumn*>(columns_->Items(index)); }
   TViewStyle ViewStyle() const { return viewStyle_; }
   void SetViewStyle(TViewStyle v);
   TImageList* LargeImages() const { return largeImages_; }
@@ -92,7 +99,9 @@ class TCustomListView : public TWinControl {
   void ApplyColors();
   void ApplyImages();
   void ApplyExtendedStyle();
+  void ApplyColumns();
   TListItems items_;
+  std::unique_ptr<TCollection> columns_;
   TViewStyle viewStyle_ = TViewStyle::vsIcon;
   TImageList* largeImages_ = nullptr;
   TImageList* smallImages_ = nullptr;

@@ -1,0 +1,121 @@
+// The gallery opens with every control, windowed controls with a window and the others without,
+// closes without leaving a window or a GDI object behind, and is photographed for a look.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/ui/base/Application.h"
+#include "framework/ui/base/WinControl.h"
+#include "framework/ui/controls/ListView.h"
+#include "framework/ui/controls/SpeedButton.h"
+#include "framework/ui/controls/StatusBar.h"
+#include "framework/ui/controls/ToolButton.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
+#include "tools/skinpreview/GalleryForm.h"
+
+namespace {
+
+class GalleryTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { RegisterGalleryClasses(); }
+};
+
+// Waits until the window has handled what was sent to it and painted.
+void Settle(HWND window) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
+  ++*reinterpret_cast<int*>(counter);
+  return TRUE;
+}
+
+int ThreadWindowCount() {
+  int count = 0;
+  EnumThreadWindows(GetCurrentThreadId(), &CountWindow, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+TEST_F(GalleryTest, EveryControlHasAWindowOrIsWindowlessAsIntended) {
+  auto gallery = std::make_unique<TGalleryForm>(nullptr);
+  gallery->Show();
+  Settle(gallery->Handle());
+  // The windowless ones: speed buttons are painted by their parent, tool buttons by the bar.
+  int windowed = 0, windowless = 0;
+  for (int i = 0; i < gallery->ComponentCount(); ++i) {
+    TComponent* c = gallery->Components(i);
+    if (!c->Is<TControl>()) continue;
+    auto* control = static_cast<TControl*>(c);
+    SCOPED_TRACE(testing::Message() << "control " << i);
+    if (control->Is<TSpeedButton>() || control->Is<TToolButton>()) {
+      EXPECT_FALSE(control->IsWindowed());
+      ++windowless;
+      continue;
+    }
+    ASSERT_TRUE(control->IsWindowed());
+    auto* w = static_cast<TWinControl*>(control);
+    ASSERT_TRUE(w->HandleAllocated());
+    EXPECT_TRUE(IsWindow(w->Handle()));
+    EXPECT_EQ(TWinControl::FindControl(w->Handle()), w);
+    ++windowed;
+  }
+  EXPECT_EQ(windowless, 2 + 4);
+  EXPECT_GE(windowed, 25);
+  // The list view has more rows and wider columns than it shows: both bars.
+  auto* list = FindComponentAs<TListView>(*gallery, L"ListView1");
+  EXPECT_EQ(GetWindowLongPtrW(list->Handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), WS_HSCROLL | WS_VSCROLL);
+  EXPECT_EQ(SendMessageW(list->Handle(), LVM_GETITEMCOUNT, 0, 0), TGalleryForm::kListRows);
+  // A sizeable gallery: its status bar has the grip.
+  auto* status = FindComponentAs<TStatusBar>(*gallery, L"StatusBar1");
+  EXPECT_NE(GetWindowLongPtrW(status->Handle(), GWL_STYLE) & SBARS_SIZEGRIP, 0);
+  EXPECT_EQ(SendMessageW(status->Handle(), SB_GETPARTS, 0, 0), 4);
+}
+
+TEST_F(GalleryTest, WrittenToTheScreenshotsFolder) {
+  auto gallery = std::make_unique<TGalleryForm>(nullptr);
+  gallery->Show();
+  SetForegroundWindow(gallery->Handle());
+  Settle(gallery->Handle());
+  RECT r;
+  GetWindowRect(gallery->Handle(), &r);
+  TBitmap shot(r.right - r.left, r.bottom - r.top);
+  HDC screen = GetDC(nullptr);
+  ASSERT_TRUE(BitBlt(shot.Canvas()->Handle(), 0, 0, r.right - r.left, r.bottom - r.top, screen, r.left, r.top, SRCCOPY));
+  ReleaseDC(nullptr, screen);
+  CreateDirectoryW(KORVEL_SCREENSHOT_DIR, nullptr);
+  shot.SaveToFile(String(KORVEL_SCREENSHOT_DIR) + L"\\gallery.bmp");
+  EXPECT_NE(GetFileAttributesW((String(KORVEL_SCREENSHOT_DIR) + L"\\gallery.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Under Wine GetGuiResources answers 0, so leaks are found by exhaustion: each cycle creates every
+// window and the GDI objects of a full paint; a GDI object or window left behind per cycle runs a
+// process of 1 000 cycles into the handle limits, and creation fails. The thread's windows are
+// also counted directly.
+TEST_F(GalleryTest, ThousandOpenCloseCyclesLeakNothing) {
+  const int windowsBefore = ThreadWindowCount();
+  for (int cycle = 0; cycle < 1000; ++cycle) {
+    auto gallery = std::make_unique<TGalleryForm>(nullptr);
+    gallery->Show();
+    Settle(gallery->Handle());
+    ASSERT_TRUE(FindComponentAs<TStatusBar>(*gallery, L"StatusBar1")->HandleAllocated()) << "cycle " << cycle;
+    gallery.reset();
+    ASSERT_EQ(ThreadWindowCount(), windowsBefore) << "cycle " << cycle;
+  }
+  // The tables still have room: a further batch of GDI objects is all created.
+  std::vector<HGDIOBJ> probe;
+  for (int i = 0; i < 1000; ++i) probe.push_back(CreateSolidBrush(RGB(i & 255, 0, 0)));
+  for (HGDIOBJ o : probe) {
+    EXPECT_NE(o, nullptr);
+    DeleteObject(o);
+  }
+}
+
+}  // namespace
