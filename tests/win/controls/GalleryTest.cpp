@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "framework/ui/base/Application.h"
 #include "framework/ui/base/WinControl.h"
@@ -95,12 +96,28 @@ TEST_F(GalleryTest, WrittenToTheScreenshotsFolder) {
   EXPECT_NE(GetFileAttributesW((String(KORVEL_SCREENSHOT_DIR) + L"\\gallery.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-// Under Wine GetGuiResources answers 0, so leaks are found by exhaustion: each cycle creates every
-// window and the GDI objects of a full paint; a GDI object or window left behind per cycle runs a
-// process of 1 000 cycles into the handle limits, and creation fails. The thread's windows are
-// also counted directly.
+// How many more GDI objects this process can create right now: under Wine GetGuiResources answers
+// 0, so the room left in the handle table is what tells a leak. Every probe is freed again.
+int GdiRoom() {
+  std::vector<HGDIOBJ> probe;
+  for (HGDIOBJ o; (o = CreateRectRgn(0, 0, 1, 1)) != nullptr;) probe.push_back(o);
+  for (HGDIOBJ o : probe) DeleteObject(o);
+  return static_cast<int>(probe.size());
+}
+
+// Each cycle creates every window and the GDI objects of a full paint. Afterwards the thread has
+// the windows it had and the handle table the room it had: a single object left behind by any
+// cycle shows.
 TEST_F(GalleryTest, ThousandOpenCloseCyclesLeakNothing) {
   const int windowsBefore = ThreadWindowCount();
+  {
+    // The first showing creates what lives for the process (window classes, stock and cached
+    // objects); the count starts after it.
+    auto gallery = std::make_unique<TGalleryForm>(nullptr);
+    gallery->Show();
+    Settle(gallery->Handle());
+  }
+  const int roomBefore = GdiRoom();
   for (int cycle = 0; cycle < 1000; ++cycle) {
     auto gallery = std::make_unique<TGalleryForm>(nullptr);
     gallery->Show();
@@ -109,13 +126,7 @@ TEST_F(GalleryTest, ThousandOpenCloseCyclesLeakNothing) {
     gallery.reset();
     ASSERT_EQ(ThreadWindowCount(), windowsBefore) << "cycle " << cycle;
   }
-  // The tables still have room: a further batch of GDI objects is all created.
-  std::vector<HGDIOBJ> probe;
-  for (int i = 0; i < 1000; ++i) probe.push_back(CreateSolidBrush(RGB(i & 255, 0, 0)));
-  for (HGDIOBJ o : probe) {
-    EXPECT_NE(o, nullptr);
-    DeleteObject(o);
-  }
+  EXPECT_EQ(GdiRoom(), roomBefore) << "GDI objects left behind by the cycles";
 }
 
 }  // namespace
