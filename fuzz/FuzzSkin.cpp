@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr int64_t MaxPixels = 1 << 18;
+
 bool IsBody(const uint8_t* data, size_t size) {
   return size >= 4 && data[0] == 0x20 && data[1] == 0x4E && data[2] == 0 && data[3] == 0;
 }
@@ -29,6 +31,14 @@ void DecodePicture(const TSkinReader& reader, const String& value) {
   TMemoryStream member;
   reader.ExtractMember(name, member);
   if (member.Size() == 0) return;
+  // A picture that declares millions of pixels takes seconds to decode under the sanitizers and would
+  // eat the run; the decoder's own limits on such pictures are fuzz_bmp's work.
+  if (member.Size() >= 26) {
+    const uint8_t* p = member.Memory();
+    auto at = [p](int i) { return static_cast<int32_t>(uint32_t(p[i]) | uint32_t(p[i + 1]) << 8 | uint32_t(p[i + 2]) << 16 | uint32_t(p[i + 3]) << 24); };
+    const int64_t pixels = std::abs(int64_t(at(18))) * std::abs(int64_t(at(22)));
+    if (pixels > MaxPixels) return;
+  }
   TBmpImage image;
   if (!DecodeBmp(member.Memory(), static_cast<size_t>(member.Size()), image)) return;
   if (image.Width <= 0 || image.Height <= 0 ||

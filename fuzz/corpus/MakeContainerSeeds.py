@@ -81,7 +81,7 @@ def main():
     ])))
     write("rle-bomb.body", body([
         (b"korvel.ini", b"[Top]\r\nTop=bomb.bmp\r\n[Left]\r\nLeft=bomb.bmp\r\n"),
-        (b"bomb.bmp", rle8_bomb(16384, 1024)),
+        (b"bomb.bmp", rle8_bomb(1024, 256)),
     ]))
     write("absurd-values.body", body([
         (b"korvel.ini", b"[Menu]\r\nTileMenu=0\r\nTileLeftMenu=-2147483648\r\n[Top]\r\nTop=top.bmp\r\n"
