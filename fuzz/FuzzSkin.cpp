@@ -26,8 +26,10 @@ bool IsBody(const uint8_t* data, size_t size) {
 }
 
 void DecodePicture(const TSkinReader& reader, const String& value) {
-  // Values such as "top.bmp,3" name the member first.
-  const String name = value.substr(0, value.find(L','));
+  // As the description reader does: the file-name part after the last "\" or ":", ".bmp" only.
+  const size_t cut = value.find_last_of(L"\\:");
+  const String name = cut == String::npos ? value : value.substr(cut + 1);
+  if (name.size() < 4 || name.compare(name.size() - 4, 4, L".bmp") != 0) return;
   TMemoryStream member;
   reader.ExtractMember(name, member);
   if (member.Size() == 0) return;
@@ -35,7 +37,10 @@ void DecodePicture(const TSkinReader& reader, const String& value) {
   // eat the run; the decoder's own limits on such pictures are fuzz_bmp's work.
   if (member.Size() >= 26) {
     const uint8_t* p = member.Memory();
-    auto at = [p](int i) { return static_cast<int32_t>(uint32_t(p[i]) | uint32_t(p[i + 1]) << 8 | uint32_t(p[i + 2]) << 16 | uint32_t(p[i + 3]) << 24); };
+    auto at = [p](int i) {
+      return static_cast<int32_t>(uint32_t(p[i]) | uint32_t(p[i + 1]) << 8 | uint32_t(p[i + 2]) << 16 |
+                                  uint32_t(p[i + 3]) << 24);
+    };
     const int64_t pixels = std::abs(int64_t(at(18))) * std::abs(int64_t(at(22)));
     if (pixels > MaxPixels) return;
   }
