@@ -36,6 +36,11 @@ public:
 
 class TMemoryStream : public TStream {
 public:
+  // The largest contents a memory stream holds: what this process can address, and on a 64-bit
+  // build no more than 1 TiB, so that an absurd size never reaches the allocator. Any size or
+  // position beyond it raises EStreamError before anything is allocated.
+  static const int64_t MaxSize;
+
   TMemoryStream() = default;
 
   size_t Read(void* buffer, size_t count) override;

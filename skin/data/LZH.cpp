@@ -120,16 +120,18 @@ void TLZH::LzhUpdate(int c) {
 
 uint8_t TLZH::NextInputByte() {
   if (FInPos == FInLen) {
-    if (FInEnded) return 0;
-    uint16_t delivered = 0;
-    (*FGetBytes)(FInBlock, BlockSize, delivered);
-    // Nothing delivered (or a broken count) ends the input: no more calls, only zero bits.
-    if (delivered == 0 || delivered > BlockSize) {
-      FInEnded = true;
+    if (!FInEnded) {
+      uint16_t delivered = 0;
+      (*FGetBytes)(FInBlock, BlockSize, delivered);
+      // Nothing delivered (or a broken count) ends the input: no more calls, only zero bits.
+      FInEnded = delivered == 0 || delivered > BlockSize;
+      FInLen = FInEnded ? 0 : delivered;
+      FInPos = 0;
+    }
+    if (FInEnded) {
+      ++FPastEnd;
       return 0;
     }
-    FInPos = 0;
-    FInLen = delivered;
   }
   return FInBlock[FInPos++];
 }
@@ -201,6 +203,7 @@ void TLZH::LzhUnpack(int32_t TextSize, const TPutBytes& PutBytes, const TGetByte
   FPutBytes = &PutBytes;
   FInPos = FInLen = 0;
   FInEnded = false;
+  FPastEnd = 0;
   FOutLen = 0;
   getbuf = 0;
   getlen = 0;

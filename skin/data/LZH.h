@@ -4,7 +4,8 @@
 //
 // TLZH does no I/O of its own: it pulls input through GetBytes and pushes output through PutBytes.
 // It moves blocks, not single bytes (same bytes, same order). A delivery of no bytes ends the input;
-// every bit after the end reads as zero. The last match is always emitted whole, so
+// every bit after the end reads as zero, and BytesPastEnd() counts the zero bytes so read, so that a
+// caller can tell a stream cut short from a complete one. The last match is always emitted whole, so
 // the output can run up to MaxOverrun bytes past TextSize.
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,9 @@ public:
   static constexpr int R = T - 1;                     // root
   static constexpr uint16_t MAX_FREQ = 0x8000;
   static constexpr int MaxOverrun = F - 1;
+  // The bit buffer is refilled while it holds 8 bits or fewer, so a complete stream is read at most
+  // this many bytes past its last one.
+  static constexpr int ReadAhead = 2;
 
   static constexpr const wchar_t* AllocMessage = L"LZH : Cannot get memory for dictionary tables";
   static constexpr const wchar_t* FreeMessage = L"LZH : Error freeing memory for dictionary tables";
@@ -43,6 +47,9 @@ public:
   // read). Raises ElzhException only when the tables cannot be allocated; exceptions from the
   // callbacks pass through after the tables have been freed.
   void LzhUnpack(int32_t TextSize, const TPutBytes& PutBytes, const TGetBytes& GetBytes);
+  // Zero bytes the last LzhUnpack read after its input had ended; at most ReadAhead for a complete
+  // stream.
+  int64_t BytesPastEnd() const { return FPastEnd; }
 
   // The stream adapters: read from InStream, write to OutStream (neither owned).
   TStream* InStream = nullptr;
@@ -87,6 +94,7 @@ private:
   uint8_t FInBlock[BlockSize];
   uint16_t FInPos = 0, FInLen = 0;
   bool FInEnded = false;
+  int64_t FPastEnd = 0;
   uint8_t FOutBlock[BlockSize];
   uint16_t FOutLen = 0;
 };

@@ -152,7 +152,8 @@ void TSkinData::SetSkinFile(const String& path) {
   }
   const DWORD attributes = GetFileAttributesW(path.c_str());
   if (path.empty() || attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
-  ContainerStream.LoadFromFile(path);
+  // The size claim is checked from the header before the whole file is read.
+  TSkinReader::LoadContainerFile(path, ContainerStream);
   LoadSkin();
   ApplyNewSkin();
 }

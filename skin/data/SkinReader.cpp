@@ -40,17 +40,32 @@ void TSkinReader::Decompress(TStream& source, TStream& target) {
   source.SetPosition(0);
   target.SetPosition(0);
 
-  uint8_t header[4];
-  if (source.Read(header, 4) != 4) Corrupt(L"缺少解压后的大小");
-  uint32_t unpacked = static_cast<uint32_t>(LoadInt32(header));
-  int64_t packed = source.Size() - 4;
-  if (unpacked > MaxUnpackedSize)
-    Corrupt(Format(L"解压后的大小 %u 字节超过上限 %u 字节", unpacked, MaxUnpackedSize));
-  if (unpacked > MaxExpansion * packed)
-    Corrupt(Format(L"解压后的大小 %u 字节超出 %u 字节压缩数据所能容纳的长度", unpacked, packed));
+  const uint32_t unpacked = CheckSizeClaim(source, MaxUnpackedSize);
 
   if (auto* memory = dynamic_cast<TMemoryStream*>(&target)) memory->SetCapacity(unpacked + TLZH::MaxOverrun);
   lzh.LzhUnpack(static_cast<int32_t>(unpacked), lzh.StreamWriter(), lzh.StreamReader());
+  // The decoder reads zero bits past the end; more than its read-ahead means the stream was cut short
+  // and the tail of the body is made up.
+  if (lzh.BytesPastEnd() > TLZH::ReadAhead)
+    Corrupt(Format(L"压缩数据不完整，解压时缺少 %d 字节", lzh.BytesPastEnd() - TLZH::ReadAhead));
+}
+
+uint32_t TSkinReader::CheckSizeClaim(TStream& source, int64_t maxUnpackedSize) {
+  uint8_t header[4];
+  if (source.Read(header, 4) != 4) Corrupt(L"缺少解压后的大小");
+  const uint32_t unpacked = static_cast<uint32_t>(LoadInt32(header));
+  const int64_t packed = source.Size() - 4;
+  if (unpacked > maxUnpackedSize)
+    Corrupt(Format(L"解压后的大小 %u 字节超过上限 %u 字节", unpacked, maxUnpackedSize));
+  if (unpacked > MaxExpansion * packed)
+    Corrupt(Format(L"解压后的大小 %u 字节超出 %u 字节压缩数据所能容纳的长度", unpacked, packed));
+  return unpacked;
+}
+
+void TSkinReader::LoadContainerFile(const String& fileName, TMemoryStream& dest, int64_t maxUnpackedSize) {
+  TFileStream file(fileName, fmOpenRead | fmShareDenyWrite);
+  CheckSizeClaim(file, maxUnpackedSize);
+  dest.LoadFromStream(file);
 }
 
 bool TSkinReader::ReadSkin(TStream& container) {

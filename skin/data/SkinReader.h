@@ -7,7 +7,8 @@
 // The container is untrusted (a file the user picks, or a stored description), so the reader checks
 // what the format leaves open and raises EInvalidSkin instead of reading outside its buffers:
 // an unpacked size above MaxUnpackedSize or above what the compressed bytes can possibly decode to
-// (both refused before anything is allocated), a body shorter than its header, a names length that
+// (both refused before anything is allocated), a compressed stream that ends before its body does,
+// a body shorter than its header, a names length that
 // is negative or runs past the body, more than MaxMembers names, a size table past the body, a
 // negative member size, or sizes that add up to more than the member bytes.
 //
@@ -46,6 +47,14 @@ public:
   bool ReadSkin(TStream& container);
   // Unpacked size, then LZHUF bytes, from source to target (both rewound first).
   void Decompress(TStream& source, TStream& target);
+
+  // Reads the unpacked size at source's position and returns it; EInvalidSkin when it is above
+  // maxUnpackedSize or above what the rest of source can decode to.
+  static uint32_t CheckSizeClaim(TStream& source, int64_t maxUnpackedSize);
+  // Replaces dest with the container file's bytes, after checking its size claim from the header, so
+  // that a file claiming an absurd size is refused before the whole of it is read.
+  static void LoadContainerFile(const String& fileName, TMemoryStream& dest,
+                                int64_t maxUnpackedSize = DefaultMaxUnpackedSize);
 
   // dest is emptied, then receives the first member whose name equals name (after lowering it),
   // positioned at 0; it stays empty when there is none.

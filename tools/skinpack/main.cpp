@@ -1,5 +1,7 @@
 // skinpack: makes and inspects skin containers and raw LZHUF streams. See README.md beside this file.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,16 +40,26 @@ TBytes ReadFile(const fs::path& path) {
 
 void WriteFile(const fs::path& path, const uint8_t* data, size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  errno = 0;
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  if (!out) throw Exception(Utf8ToString("cannot write " + path.string()));
+  // A small file is only written by the final flush, inside close: check after it.
+  out.close();
+  if (!out) {
+    std::string reason = errno ? std::string(": ") + std::strerror(errno) : std::string();
+    throw Exception(Utf8ToString("cannot write " + path.string() + reason));
+  }
 }
 
 void WriteFile(const fs::path& path, const TBytes& data) { WriteFile(path, data.data(), data.size()); }
 
+// The size claim is checked from the header before the rest of the file is read.
+void LoadContainer(const fs::path& in, TMemoryStream& container) {
+  TSkinReader::LoadContainerFile(Utf8ToString(in.string()), container);
+}
+
 void LzhDecodeCommand(const fs::path& in, const fs::path& out) {
-  TBytes bytes = ReadFile(in);
   TMemoryStream source;
-  source.LoadFromBuffer(bytes.data(), bytes.size());
+  LoadContainer(in, source);
   TMemoryStream target;
   TSkinReader().Decompress(source, target);
   uint8_t header[4];
@@ -79,11 +91,41 @@ void PackCommand(const fs::path& listPath, const fs::path& out) {
 }
 
 bool LoadSkin(const fs::path& in, TSkinReader& reader) {
-  TBytes bytes = ReadFile(in);
   TMemoryStream container;
-  container.LoadFromBuffer(bytes.data(), bytes.size());
+  LoadContainer(in, container);
   reader.OnMessage = [](const String& message) { std::fprintf(stderr, "%s\n", StringToUtf8(message).c_str()); };
   return reader.ReadSkin(container);
+}
+
+// A member name as C text: printable ASCII as it is, everything else (NUL included) as \xNN, so that
+// a message shows the whole name.
+std::string Escaped(const std::string& name) {
+  std::string text;
+  for (unsigned char ch : name) {
+    if (ch == '\\' || ch == '"') {
+      text += '\\';
+      text += static_cast<char>(ch);
+    } else if (ch >= 0x20 && ch < 0x7F) {
+      text += static_cast<char>(ch);
+    } else {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", ch);
+      text += hex;
+    }
+  }
+  return text;
+}
+
+// Why name cannot be a file of its own in the output directory; null when it can.
+const char* UnusableName(const std::string& name) {
+  // The longest file name the common file systems take.
+  constexpr size_t MaxNameBytes = 255;
+  if (name.empty() || name == "." || name == "..") return "not a file name";
+  if (name.find_first_of("/\\:") != std::string::npos) return "a path, not a file name";
+  for (unsigned char ch : name)
+    if (ch < 0x20 || ch == 0x7F) return "control characters in the name";
+  if (name.size() > MaxNameBytes) return "name longer than 255 bytes";
+  return nullptr;
 }
 
 int UnpackCommand(const fs::path& in, const fs::path& dir) {
@@ -95,11 +137,11 @@ int UnpackCommand(const fs::path& in, const fs::path& dir) {
   for (int i = 0; i < reader.MemberCount; ++i) {
     const std::string& name = reader.MemberNames[i];
     int32_t size = reader.MemberSizes[i];
-    bool plain = !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
-    if (!plain) {
-      std::fprintf(stderr, "skipped member %d: unusable file name \"%s\"\n", i, name.c_str());
+    if (const char* why = UnusableName(name)) {
+      std::fprintf(stderr, "skipped member %d: %s: \"%s\"\n", i, why, Escaped(name).c_str());
     } else if (!written.insert(name).second) {
-      std::fprintf(stderr, "skipped member %d: a second \"%s\" (the reader finds the first)\n", i, name.c_str());
+      std::fprintf(stderr, "skipped member %d: a second \"%s\" (the reader finds the first)\n", i,
+                   Escaped(name).c_str());
     } else {
       WriteFile(dir / name, reader.MemberData.Memory() + offset, static_cast<size_t>(size));
     }
@@ -114,7 +156,7 @@ int ListCommand(const fs::path& in) {
   std::printf("version %d\n", reader.SkinHeader[0]);
   if (!ok) return 1;
   for (int i = 0; i < reader.MemberCount; ++i)
-    std::printf("%10d  %s\n", reader.MemberSizes[i], reader.MemberNames[i].c_str());
+    std::printf("%10d  %s\n", reader.MemberSizes[i], Escaped(reader.MemberNames[i]).c_str());
   return 0;
 }
 
@@ -149,7 +191,10 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   try {
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    // A listing that never reached its reader is no success either.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw Exception(L"cannot write the standard output");
+    return status;
   } catch (const TUsageError&) {
     std::fputs(Usage, stderr);
   } catch (const std::exception& e) {

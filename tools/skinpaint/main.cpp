@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     const std::vector<uint8_t> bytes = EncodeBmp24(image.Picture);
     std::ofstream out(dir / image.Name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    // A small picture is only written by the final flush, inside close: check after it.
+    out.close();
     if (!out) {
       std::fprintf(stderr, "skinpaint: cannot write %s\n", (dir / image.Name).string().c_str());
       return 2;

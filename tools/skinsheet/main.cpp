@@ -8,6 +8,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/Text.h"
 #include "skin/data/SkinData.h"
+#include "skin/data/SkinReader.h"
 #include "tools/skinsheet/SkinSheet.h"
 #include "tools/skinsheet/SkinSlots.h"
 #include "tools/skinsheet/ToolOutput.h"
@@ -24,7 +25,7 @@ int wmain(int argc, wchar_t** argv) {
       std::replace(message.begin(), message.end(), L'\r', L' ');  // the box's line break
       WriteError(L"skinsheet: " + message + L"\n");
     };
-    skin.ContainerStream.LoadFromFile(argv[1]);
+    TSkinReader::LoadContainerFile(argv[1], skin.ContainerStream);
     if (!skin.LoadSkin()) {
       WriteError(L"skinsheet: " + String(argv[1]) + L" was refused\n");
       return 1;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/Streams.h"
@@ -86,6 +87,50 @@ TEST(MemoryStream, CopyFromWholeOrPart) {
   EXPECT_EQ(source.Position(), 5);
 
   EXPECT_THROW(part.CopyFrom(source, 6), EReadError);  // only 5 left
+}
+
+// Sizes and positions a memory stream cannot hold are refused with a stream error before anything is
+// allocated (under the sanitizers an attempt to allocate them would end the test).
+TEST(MemoryStream, SizesBeyondWhatMemoryCanHoldAreRefused) {
+  const int64_t tooBig = TMemoryStream::MaxSize + 1;
+  const char byte = 'x';
+  struct Case { const char* label; std::function<void(TMemoryStream&)> run; } cases[] = {
+      {"SetSize", [&](TMemoryStream& s) { s.SetSize(tooBig); }},
+      {"SetCapacity", [&](TMemoryStream& s) { s.SetCapacity(tooBig); }},
+      {"a write at the last position", [&](TMemoryStream& s) { s.SetPosition(TMemoryStream::MaxSize); s.WriteBuffer(&byte, 1); }},
+      {"a write whose end overflows 64 bits", [&](TMemoryStream& s) { s.SetPosition(INT64_MAX); s.WriteBuffer(&byte, 1); }},
+      {"a seek that overflows 64 bits", [&](TMemoryStream& s) { s.SetPosition(INT64_MAX); s.Seek(1, soCurrent); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TMemoryStream s;
+    s.WriteBuffer("kept", 4);
+    try {
+      c.run(s);
+      ADD_FAILURE() << "accepted";
+    } catch (const EStreamError& e) {
+      EXPECT_NE(e.Message.find(L"流"), String::npos) << e.what();
+    }
+    EXPECT_EQ(s.Size(), 4);
+    EXPECT_EQ(s.Bytes(), (TBytes{'k', 'e', 'p', 't'}));
+  }
+}
+
+TEST_F(FileStreamTest, AFileLargerThanMemoryCanHoldIsRefusedBeforeReading) {
+  String path = Path("huge.skn");
+  {
+    TFileStream f(path, fmCreate);
+    f.SetSize(TMemoryStream::MaxSize + 4096);  // sparse: no disk space is used
+  }
+  TMemoryStream m;
+  m.WriteBuffer("old", 3);
+  try {
+    m.LoadFromFile(path);
+    FAIL() << "loaded";
+  } catch (const EStreamError& e) {
+    EXPECT_NE(e.Message.find(L"超出可用的地址空间"), String::npos) << e.what();
+  }
+  EXPECT_EQ(m.Bytes(), (TBytes{'o', 'l', 'd'}));
 }
 
 TEST_F(FileStreamTest, FileStreamRoundTripAndLoadSave) {

@@ -15,7 +15,7 @@ uint32_t StatedSize(const TBytes& stream) {
 
 // Decodes the bit stream after the 4-byte size through the stream adapters, as the skin reader does.
 // The result keeps any bytes the last match produced past textSize.
-TBytes Unpack(const TBytes& stream, int32_t textSize) {
+TBytes Unpack(const TBytes& stream, int32_t textSize, int64_t* pastEnd = nullptr) {
   TMemoryStream in, out;
   in.LoadFromBuffer(stream.data(), stream.size());
   in.SetPosition(4);
@@ -23,6 +23,7 @@ TBytes Unpack(const TBytes& stream, int32_t textSize) {
   lzh.InStream = &in;
   lzh.OutStream = &out;
   lzh.LzhUnpack(textSize, lzh.StreamWriter(), lzh.StreamReader());
+  if (pastEnd) *pastEnd = lzh.BytesPastEnd();
   return out.Bytes();
 }
 
@@ -115,6 +116,40 @@ TEST(LzhEdges, InputThatEndsEarlyReadsAsZeroBits) {
     EXPECT_LE(a.size(), size_t(size) + TLZH::MaxOverrun);
     EXPECT_TRUE(a == b);
   }
+}
+
+// A complete stream is read at most ReadAhead bytes past its end; these streams cut short are read
+// further than that, which is how callers tell the two apart. (Zero bits may decode to more bytes
+// per bit than the cut tail did, so a cut of k bytes may be read fewer than k bytes past its end.)
+TEST(LzhEdges, BytesPastEndTellACompleteStreamFromOneCutShort) {
+  for (const char* name : LzhufFiles) {
+    SCOPED_TRACE(name);
+    TBytes stream = ReadTestFile(std::string("lzhuf/") + name + ".lzh");
+    const int32_t size = static_cast<int32_t>(StatedSize(stream));
+    int64_t pastEnd = -1;
+    Unpack(stream, size, &pastEnd);
+    EXPECT_GE(pastEnd, 0);
+    EXPECT_LE(pastEnd, TLZH::ReadAhead);
+    for (size_t cut : {size_t(3), size_t(64)}) {  // a cut of one or two bytes is within the read-ahead
+      if (cut > stream.size() - 4) continue;
+      SCOPED_TRACE(cut);
+      Unpack(Prefix(stream, stream.size() - cut), size, &pastEnd);
+      EXPECT_GT(pastEnd, TLZH::ReadAhead);
+    }
+  }
+  // A second run counts afresh.
+  TBytes stream = ReadTestFile("lzhuf/text.txt.lzh");
+  TMemoryStream in, out;
+  TLZH lzh;
+  lzh.InStream = &in;
+  lzh.OutStream = &out;
+  in.LoadFromBuffer(stream.data() + 4, 10);
+  lzh.LzhUnpack(static_cast<int32_t>(StatedSize(stream)), lzh.StreamWriter(), lzh.StreamReader());
+  EXPECT_GT(lzh.BytesPastEnd(), 100);
+  in.LoadFromBuffer(stream.data() + 4, stream.size() - 4);
+  out.Clear();
+  lzh.LzhUnpack(static_cast<int32_t>(StatedSize(stream)), lzh.StreamWriter(), lzh.StreamReader());
+  EXPECT_LE(lzh.BytesPastEnd(), TLZH::ReadAhead);
 }
 
 TEST(LzhCallbacks, BlocksOfAnySizeGiveTheSameBytes) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "framework/core/Text.h"
 #include "skin/data/SkinReader.h"
 #include "tools/skinpack/SkinPacker.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TBytes Bytes(const std::string& s) { return TBytes(s.begin(), s.end()); }
 
@@ -191,6 +196,35 @@ TEST(SkinReader, MalformedContainersRaiseInvalidSkin) {
   }
 }
 
+// Bytes that barely compress, so that a cut stream still passes the expansion check and only the
+// decoder can tell that it ran out.
+TBytes Noise(size_t n) {
+  TBytes bytes(n);
+  uint32_t x = 20000;
+  for (uint8_t& b : bytes) b = static_cast<uint8_t>((x = x * 1103515245 + 12345) >> 23);
+  return bytes;
+}
+
+TEST(SkinReader, AStreamCutShortIsRefused) {
+  const TBytes whole = PackSkin({{"korvel.ini", Bytes("[Top]\r\nTop=noise.bmp\r\n")}, {"noise.bmp", Noise(4000)}});
+  {
+    TLoaded l;
+    Load(l, whole);
+    ASSERT_TRUE(l.Ok);
+  }
+  for (size_t keep : {whole.size() - 3, whole.size() - 64, whole.size() / 2}) {
+    SCOPED_TRACE(keep);
+    TLoaded l;
+    try {
+      Load(l, TBytes(whole.begin(), whole.begin() + keep));
+      ADD_FAILURE() << "accepted";
+    } catch (const EInvalidSkin& e) {
+      EXPECT_NE(e.Message.find(L"压缩数据不完整"), String::npos) << e.what();
+    }
+    EXPECT_EQ(l.Reader.MemberCount, 0);
+  }
+}
+
 TEST(SkinReader, UnpackedSizeLimitIsCheckedBeforeDecoding) {
   TBytes big(200000, 'k');
   TBytes container = LzhEncode(big);
@@ -210,6 +244,56 @@ TEST(SkinReader, DecompressKeepsTheLastMatchWhole) {
   TSkinReader().Decompress(source, target);
   EXPECT_GE(target.Size(), static_cast<int64_t>(body.size()));
   EXPECT_TRUE(TBytes(target.Memory(), target.Memory() + body.size()) == body);
+}
+
+class ContainerFileTest : public testing::Test {
+protected:
+  void SetUp() override {
+    std::string templ = (fs::temp_directory_path() / "korvel-skinfile-XXXXXX").string();
+    ASSERT_NE(mkdtemp(templ.data()), nullptr);
+    Dir = templ;
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+  String Write(const char* name, const TBytes& bytes) {
+    TFileStream file(Path(name), fmCreate);
+    file.WriteBuffer(bytes.data(), bytes.size());
+    return Path(name);
+  }
+  String Path(const char* name) const { return Utf8ToString((Dir / name).string()); }
+  fs::path Dir;
+};
+
+TEST_F(ContainerFileTest, ASoundFileLoadsWhole) {
+  const TBytes container = PackSkin(Sample);
+  TMemoryStream dest;
+  TSkinReader::LoadContainerFile(Write("sound.skn", container), dest);
+  EXPECT_TRUE(dest.Bytes() == container);
+  EXPECT_EQ(dest.Position(), 0);
+}
+
+// The claim is refused from the header, before the rest of the file is read: the tail here is larger
+// than any memory stream may be, so reading it first would fail with a stream error instead.
+TEST_F(ContainerFileTest, TheSizeClaimIsCheckedBeforeTheFileIsRead) {
+  struct Case { const char* label; uint32_t claim; int64_t tail; } cases[] = {
+      {"4 GiB claimed", 0xFFFFFFFF, TMemoryStream::MaxSize + 4096},
+      {"more than the tail can decode to", 100000, 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TBytes header;
+    PutInt32(header, static_cast<int32_t>(c.claim));
+    String path = Write("claim.skn", header);
+    TFileStream(path, fmOpenReadWrite).SetSize(4 + c.tail);  // sparse
+    TMemoryStream dest;
+    dest.WriteBuffer("old", 3);
+    try {
+      TSkinReader::LoadContainerFile(path, dest);
+      ADD_FAILURE() << "loaded";
+    } catch (const EInvalidSkin& e) {
+      EXPECT_NE(e.Message.find(L"解压后的大小"), String::npos) << e.what();
+    }
+    EXPECT_EQ(dest.Bytes(), Bytes("old"));
+  }
 }
 
 }  // namespace
