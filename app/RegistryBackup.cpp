@@ -59,6 +59,14 @@ String BackupFileName(const String& chosen) {
   return chosen + kRegExtension;
 }
 
+String EditorExitFailure(HANDLE process) {
+  DWORD exitCode = 0;
+  // Without the code nothing says how the export ended: say so, rather than show a code never read.
+  if (!GetExitCodeProcess(process, &exitCode))
+    return L"无法读取注册表编辑器的退出代码（" + RegistryErrorText(static_cast<LONG>(GetLastError())) + L"）";
+  return exitCode == 0 ? String() : Format(L"注册表编辑器报告错误（代码 %u）", exitCode);
+}
+
 TBackupResult ExportRegistry(HWND owner, const String& file, DWORD patienceMs) {
   TBackupResult result;
   // A file name cannot hold a quotation mark; one here would end the quoted argument early.
@@ -87,15 +95,14 @@ TBackupResult ExportRegistry(HWND owner, const String& file, DWORD patienceMs) {
     return result;
   }
   const TWaitEnd end = WaitForProcess(info.hProcess, patienceMs, L"注册表编辑器仍在导出注册表。是否继续等待？");
-  DWORD exitCode = 0;
-  const bool gotCode = GetExitCodeProcess(info.hProcess, &exitCode);
+  const String exitFailure = end == TWaitEnd::Finished ? EditorExitFailure(info.hProcess) : String();
   CloseHandle(info.hProcess);
   if (end != TWaitEnd::Finished) {
     result.Reason = L"已停止等待注册表编辑器";
     return result;
   }
-  if (!gotCode || exitCode != 0) {
-    result.Reason = Format(L"注册表编辑器报告错误（代码 %u）", exitCode);
+  if (!exitFailure.empty()) {
+    result.Reason = exitFailure;
     return result;
   }
   const TFileState after = StateOf(file);

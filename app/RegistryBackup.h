@@ -13,6 +13,10 @@ struct TBackupResult {
   String Reason;  // why not, in the user's words; empty on success
 };
 
+// Why an ended registry editor's export cannot be trusted, judged by its exit code: empty for
+// code 0, the code otherwise, or that the code could not be read (a handle without query access).
+String EditorExitFailure(HANDLE process);
+
 // Runs "<Windows directory>\regedit.exe /e "<file>"" through the shell (so that the system may ask
 // for elevation), waits for it with the program's windows disabled but painting, and checks that the
 // editor ended with code 0 and that the file was written by this export. Every `patienceMs` without

@@ -1,4 +1,5 @@
-// The browser-management tweaks (ids 401 to 409; 408 clears a history with the others).
+// The browser-management tweaks with handlers of their own (401 to 404, 406; 408 clears a history
+// with the others; 405, 407 and 409 are two-choice rows of TweakChoice.cpp).
 #include "app/TweakInput.h"
 #include "app/Unit1.h"
 
@@ -24,20 +25,5 @@ void TForm1::SetVisitedLinkColor() {
   ShowColorSetting(HKEY_CURRENT_USER, kSettings, L"Anchor Color Visited", L"访问过的链接的颜色");
 }
 
-void TForm1::ChooseHoverColor() {
-  ShowStringChoice(HKEY_CURRENT_USER, kSettings, L"使用悬停颜色", L"不使用悬停颜色", L"YES", L"NO",
-                   L"Use Anchor Hover Color");
-}
-
 void TForm1::SetBackgroundColor() { ShowColorSetting(HKEY_CURRENT_USER, kSettings, L"Background Color", L"网页背景色"); }
 
-// The first choice writes "NO": the opposite order of 405.
-void TForm1::ChooseStatusBarUrls() {
-  ShowStringChoice(HKEY_CURRENT_USER, L"Software\\Microsoft\\Internet Explorer\\Main", L"禁止状态栏显示Url",
-                   L"允许状态栏显示Url", L"NO", L"YES", L"Show_URLinStatusBar");
-}
-
-void TForm1::ChooseCacheEmptying() {
-  ShowIntegerChoice(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings\\Cache",
-                    L"关闭IE时清空临时文件", L"关闭IE时不清空临时文件", L"Persistent", 0);
-}

@@ -1,10 +1,10 @@
-// The optimisation tweaks (ids 301 to 309).
+// The optimisation tweaks with handlers of their own (302, 304 to 308; the others are two-choice rows
+// of TweakChoice.cpp).
 #include "app/TweakInput.h"
 #include "app/Unit1.h"
 
 namespace {
 
-const wchar_t* const kSessionManager = L"SYSTEM\\CurrentControlSet\\Control\\Session Manager";
 const wchar_t* const kUserInfo = L"Software\\Microsoft\\MS Setup (ACME)\\User Info";
 // Every prompt ends in an ideographic space and eight ASCII spaces.
 const wchar_t* const kWaitPrompt = L"等待时间（毫秒）\u3000        ";
@@ -21,17 +21,7 @@ const TInputTweak kDiskSpace{L"磁盘空间临界值", L"占磁盘大小（%）\
 
 }  // namespace
 
-void TForm1::ChooseProtectionMode() {
-  ShowIntegerChoice(HKEY_LOCAL_MACHINE, kSessionManager, L"允许用户访问虚拟内容", L"不允许用户访问虚拟内容",
-                    L"ProtectionMod", 0);
-}
-
 void TForm1::SetWaitToKillTimeout() { AskAndWriteNumber(kWaitToKill, L"输入的时间有误"); }
-
-void TForm1::ChooseDllSearchOrder() {
-  ShowIntegerChoice(HKEY_LOCAL_MACHINE, kSessionManager, L"先当前后系统文件夹", L"先系统后当前文件夹",
-                    L"SafeDllSearchMode", 0);
-}
 
 void TForm1::SetHungAppTimeout() { AskAndWriteNumber(kHungApp, L"输入的时间有误"); }
 
@@ -42,8 +32,3 @@ void TForm1::SetUserName() { AskAndWriteString(kUser, L"修改完成"); }
 void TForm1::ChooseDumpSetting() { ShowDumpSetting(); }
 
 void TForm1::SetDiskSpaceThreshold() { AskAndWriteNumber(kDiskSpace, L"输入的数值有误"); }
-
-void TForm1::ChooseBootDefrag() {
-  ShowStringChoice(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Dfrg\\BootOptimizeFunction", L"自动优化", L"不自动优化",
-                   L"Y", L"N", L"Enable");
-}

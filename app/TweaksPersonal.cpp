@@ -1,4 +1,5 @@
-// The personalisation tweaks (ids 201 to 211).
+// The personalisation tweaks with handlers of their own (205, 209 to 211; the others are two-choice
+// rows of TweakChoice.cpp).
 #include "app/RegistryOperations.h"
 #include "app/Unit1.h"
 #include "framework/core/Text.h"
@@ -6,41 +7,8 @@
 
 namespace {
 const wchar_t* const kDefaultDesktop = L".DEFAULT\\Control Panel\\Desktop";
-const wchar_t* const kExplorerPolicies = L"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer";
-const wchar_t* const kWindowMetrics = L"Control Panel\\Desktop\\WindowMetrics";
-const wchar_t* const kAdvanced = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced";
 const wchar_t* const kInternational = L"Control Panel\\International";
 }  // namespace
-
-// The key path keeps its lower-case "policies", as the system has it under HKEY_LOCAL_MACHINE.
-void TForm1::ChooseTaskbarLock() {
-  ShowIntegerChoice(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\policies\\Explorer",
-                    L"不锁定任务栏", L"锁定任务栏", L"LockTaskbar", 0);
-}
-
-void TForm1::ChooseRecentDocsHistory() {
-  ShowIntegerChoice(HKEY_CURRENT_USER, kExplorerPolicies, L"不加锁", L"加锁", L"NorecentDocsHistory", 0);
-}
-
-void TForm1::ChooseMaxAnimation() {
-  ShowIntegerChoice(HKEY_CURRENT_USER, kWindowMetrics, L"关闭动画功能", L"开启动画功能", L"MaxAnimate", 0);
-}
-
-void TForm1::ChooseMinAnimation() {
-  ShowIntegerChoice(HKEY_CURRENT_USER, kWindowMetrics, L"关闭动画功能", L"开启动画功能", L"MinAnimate", 0);
-}
-
-void TForm1::ChooseDesktopIcons() {
-  ShowIntegerChoice(HKEY_CURRENT_USER, kAdvanced, L"不隐藏桌面图标", L"隐藏桌面图标", L"HideIcons", 0);
-}
-
-void TForm1::ChooseStartMenuRun() {
-  ShowIntegerChoice(HKEY_CURRENT_USER, kAdvanced, L"禁止运行项", L"可用运行项", L"StartMenuRun", 0);
-}
-
-void TForm1::ChooseStartMenuLogoff() {
-  ShowIntegerChoice(HKEY_CURRENT_USER, kAdvanced, L"禁止注销项", L"可用注销项", L"StartMenuLogoff", 0);
-}
 
 void TForm1::SetWallpaper() {
   if (!OpenPictureDialog1->Execute()) return;

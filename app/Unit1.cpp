@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/RegistryOperations.h"
+#include "app/TweakChoice.h"
 #include "framework/core/StringList.h"
 #include "framework/core/Text.h"
 #include "framework/ui/base/Application.h"
@@ -63,25 +64,20 @@ void TForm1::LoadCatalogue(int base, TListView* list) {
 namespace {
 using TTweak = void (TForm1::*)();
 
-// Every tweak id and its handler; any other id does nothing.
+// The tweaks with a handler of their own; with the two-choice rows of TweakChoice.cpp these are
+// every tweak, and any other id does nothing.
 struct TweakEntry {
   int id;
   TTweak handler;
 };
 constexpr TweakEntry kTweaks[] = {
-    {101, &TForm1::BackupRegistry},       {102, &TForm1::RestoreRegistry},      {103, &TForm1::ChooseAutoReboot},
-    {104, &TForm1::ChooseHiddenFiles},    {105, &TForm1::ChooseFileExtensions}, {106, &TForm1::ChooseProtectedFiles},
-    {107, &TForm1::ClearRecentDocuments}, {108, &TForm1::ClearRunHistory},      {109, &TForm1::ChooseControlPanel},
-    {201, &TForm1::ChooseTaskbarLock},    {202, &TForm1::ChooseRecentDocsHistory},
-    {203, &TForm1::ChooseMaxAnimation},   {204, &TForm1::ChooseMinAnimation},   {205, &TForm1::SetWallpaper},
-    {206, &TForm1::ChooseDesktopIcons},   {207, &TForm1::ChooseStartMenuRun},   {208, &TForm1::ChooseStartMenuLogoff},
-    {209, &TForm1::SetFontSmoothing},     {210, &TForm1::SetClockText},         {211, &TForm1::RemoveShortcutMarker},
-    {301, &TForm1::ChooseProtectionMode}, {302, &TForm1::SetWaitToKillTimeout}, {303, &TForm1::ChooseDllSearchOrder},
+    {101, &TForm1::BackupRegistry},       {102, &TForm1::RestoreRegistry},      {107, &TForm1::ClearRecentDocuments},
+    {108, &TForm1::ClearRunHistory},      {205, &TForm1::SetWallpaper},         {209, &TForm1::SetFontSmoothing},
+    {210, &TForm1::SetClockText},         {211, &TForm1::RemoveShortcutMarker}, {302, &TForm1::SetWaitToKillTimeout},
     {304, &TForm1::SetHungAppTimeout},    {305, &TForm1::SetCompanyName},       {306, &TForm1::SetUserName},
-    {307, &TForm1::ChooseDumpSetting},    {308, &TForm1::SetDiskSpaceThreshold}, {309, &TForm1::ChooseBootDefrag},
-    {401, &TForm1::SetBrowserTitle},      {402, &TForm1::SetStartPage},         {403, &TForm1::SetLinkColor},
-    {404, &TForm1::SetVisitedLinkColor},  {405, &TForm1::ChooseHoverColor},     {406, &TForm1::SetBackgroundColor},
-    {407, &TForm1::ChooseStatusBarUrls},  {408, &TForm1::ClearTypedUrls},       {409, &TForm1::ChooseCacheEmptying},
+    {307, &TForm1::ChooseDumpSetting},    {308, &TForm1::SetDiskSpaceThreshold}, {401, &TForm1::SetBrowserTitle},
+    {402, &TForm1::SetStartPage},         {403, &TForm1::SetLinkColor},         {404, &TForm1::SetVisitedLinkColor},
+    {406, &TForm1::SetBackgroundColor},   {408, &TForm1::ClearTypedUrls},
 };
 }  // namespace
 
@@ -90,7 +86,10 @@ void TForm1::RunTweak(TListView* list) {
   if (!item) return;
   const int id = StrToInt(item->SubItems().empty() ? String() : item->SubItems()[0]);
   auto entry = std::find_if(std::begin(kTweaks), std::end(kTweaks), [id](const TweakEntry& e) { return e.id == id; });
-  if (entry != std::end(kTweaks)) (this->*entry->handler)();
+  if (entry != std::end(kTweaks))
+    (this->*entry->handler)();
+  else if (const TChoiceTweak* choice = FindChoiceTweak(id))
+    RunChoiceTweak(*this, *choice);
 }
 
 void TForm1::WriteStringValue(HKEY root, const String& keyPath, const String& valueName, const String& text) {

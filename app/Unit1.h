@@ -54,43 +54,26 @@ class TForm1 : public TForm {
   void ShowDumpSetting();
   void ShowColorSetting(HKEY root, const String& keyPath, const String& valueName, const String& labelText);
 
-  // Tweaks, by id.
+  // Tweaks with a handler of their own, by id; the two-choice tweaks are rows of a table
+  // (TweakChoice.cpp).
   void BackupRegistry();             // 101
   void RestoreRegistry();            // 102
-  void ChooseAutoReboot();           // 103
-  void ChooseHiddenFiles();          // 104
-  void ChooseFileExtensions();       // 105
-  void ChooseProtectedFiles();       // 106
   void ClearRecentDocuments();       // 107
   void ClearRunHistory();            // 108
-  void ChooseControlPanel();         // 109
-  void ChooseTaskbarLock();          // 201
-  void ChooseRecentDocsHistory();    // 202
-  void ChooseMaxAnimation();         // 203
-  void ChooseMinAnimation();         // 204
   void SetWallpaper();               // 205
-  void ChooseDesktopIcons();         // 206
-  void ChooseStartMenuRun();         // 207
-  void ChooseStartMenuLogoff();      // 208
   void SetFontSmoothing();           // 209
   void SetClockText();               // 210
   void RemoveShortcutMarker();       // 211
-  void ChooseProtectionMode();       // 301
   void SetWaitToKillTimeout();       // 302
-  void ChooseDllSearchOrder();       // 303
   void SetHungAppTimeout();          // 304
   void SetCompanyName();             // 305
   void SetUserName();                // 306
   void ChooseDumpSetting();          // 307
   void SetDiskSpaceThreshold();      // 308
-  void ChooseBootDefrag();           // 309
   void SetBrowserTitle();            // 401
   void SetStartPage();               // 402
   void SetLinkColor();               // 403
   void SetVisitedLinkColor();        // 404
-  void ChooseHoverColor();           // 405
   void SetBackgroundColor();         // 406
-  void ChooseStatusBarUrls();        // 407
   void ClearTypedUrls();             // 408
-  void ChooseCacheEmptying();        // 409
 };

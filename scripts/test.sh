@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, builds both trees and runs every suite
-# (host, Wine, end-to-end). Ends with one line "N passed, N failed"; exits non-zero on any failure.
+# (host, Wine, end-to-end). Ends with one line "N passed, N failed, N skipped" (each skip is listed
+# with its reason); exits non-zero on any failure.
 set -uo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$repo/scripts/bootstrap.sh" || exit 1
-"$repo/scripts/build.sh" || { echo "0 passed, 1 failed"; exit 1; }
+"$repo/scripts/build.sh" || { echo "0 passed, 1 failed, 0 skipped"; exit 1; }
 
 source "$repo/scripts/wine-env.sh"
 korvel_wine_env
 # One wineserver for the whole run, so that each test binary starts fast.
 wineserver -p
 trap 'wineserver -k >/dev/null 2>&1' EXIT
-korvel_start_desktop || { echo "0 passed, 1 failed"; exit 1; }
+korvel_start_desktop || { echo "0 passed, 1 failed, 0 skipped"; exit 1; }
 
 # Host tests run side by side; the Windows tests one at a time, since they share one desktop (focus,
 # foreground, input) and one registry.

@@ -81,7 +81,8 @@ TEST_P(HistoryClearingTest, OpeningTheItemClearsItsKeyAndSaysSo) {
   ASSERT_NO_FATAL_FAILURE(ClickButton(box, contents.Buttons[0]));
   EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000)) << "OK did not close the box";
   EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(korvel_.MainWindow()); }, 5000));
-  Sleep(500);
+  // The tweak has returned to the program's loop, or shows its next window, once the loop answers.
+  ASSERT_TRUE(RoundTrip()) << "the program does not answer";
   for (HWND window : OtherVisibleWindows()) {
     const TBoxContents more = ReadBox(window);
     ADD_FAILURE() << "another window followed: class " << ClassNameOf(window) << ", caption " << WindowTextOf(window)

@@ -99,23 +99,38 @@ void MainWindowFixture::ShowCategory(int button) {
       << "category " << button << ": the list shows " << items_->Count() << " items, the file has " << expected;
 }
 
-void MainWindowFixture::OpenItem(int index) {
+void MainWindowFixture::SelectItem(int index) {
   const RECT bounds = items_->ItemRect(index);
   ASSERT_LT(bounds.left, bounds.right) << "no bounds for item " << index;
   ASSERT_TRUE(BringToFront(korvel_.MainWindow())) << "the main window did not come to the front; "
                                                    << ForegroundDescription();
-  TScreenPoint point = ReachablePointIn(list_, bounds);
+  const TScreenPoint point = ReachablePointIn(list_, bounds);
   ASSERT_TRUE(point.Reachable) << "item " << index << " is covered everywhere";
   ASSERT_TRUE(ClickAt(point.Point));
   ASSERT_TRUE(WaitUntil([&] { return items_->SelectedIndex() == index; }, kReactTimeoutMs))
       << "one click did not select item " << index << " (selected: " << items_->SelectedIndex() << "); "
       << ForegroundDescription();
-  // Let the double-click interval pass, so the selecting click and the double-click stay apart.
-  Sleep(GetDoubleClickTime() + 100);
+}
+
+void MainWindowFixture::DoubleClickItem(int index) {
+  const RECT bounds = items_->ItemRect(index);
+  ASSERT_LT(bounds.left, bounds.right) << "no bounds for item " << index;
   ASSERT_TRUE(BringToFront(korvel_.MainWindow())) << "the main window lost the front; " << ForegroundDescription();
-  point = ReachablePointIn(list_, bounds);
+  const TScreenPoint point = ReachablePointIn(list_, bounds);
   ASSERT_TRUE(point.Reachable) << "item " << index << " got covered";
   ASSERT_TRUE(DoubleClickAt(point.Point));
+}
+
+void MainWindowFixture::OpenItem(int index) {
+  ASSERT_NO_FATAL_FAILURE(SelectItem(index));
+  // Let the double-click interval pass, so the selecting click and the double-click stay apart.
+  Sleep(GetDoubleClickTime() + 100);
+  ASSERT_NO_FATAL_FAILURE(DoubleClickItem(index));
+}
+
+bool MainWindowFixture::RoundTrip() const {
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutW(korvel_.MainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, kReactTimeoutMs, &answer) != 0;
 }
 
 String MainWindowFixture::ForegroundDescription() const {

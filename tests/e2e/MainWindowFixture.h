@@ -29,8 +29,15 @@ class MainWindowFixture : public ::testing::Test {
   void ClickCategory(int button);
   // Clicks category button 1..4 and waits until the list shows that catalogue (count and image).
   void ShowCategory(int button);
+  // Selects item `index` with one click and waits until the list shows it selected.
+  void SelectItem(int index);
+  // Double-clicks item `index`.
+  void DoubleClickItem(int index);
   // Selects item `index` with one click, then double-clicks it, as a user opens a tweak.
   void OpenItem(int index);
+  // A round trip through the program's thread (WM_NULL sent and answered): true once the thread has
+  // come back to a message loop after what it was doing, so a window that work shows already shows.
+  bool RoundTrip() const;
   // Which window has the front, for messages about input that went astray.
   String ForegroundDescription() const;
   // Visible top-level windows of the program other than the main window.

@@ -29,6 +29,8 @@ TEST_F(MainWindowTest, StartsWithAnEmptyListAndNoOtherWindow) {
 
   EXPECT_EQ(items_->Count(), 0);
   EXPECT_EQ(items_->SelectedIndex(), -1);
+  // Whatever the start-up shows after the main window shows by the time the program's loop answers.
+  ASSERT_TRUE(RoundTrip()) << "the program does not answer";
   EXPECT_TRUE(OtherVisibleWindows().empty()) << "a window besides the main window is shown at start";
   for (HWND window : korvel_.TopLevelWindows())
     EXPECT_NE(ClassNameOf(window), L"#32770") << "a dialog exists at start: " << WindowTextOf(window);
@@ -55,6 +57,7 @@ TEST_F(MainWindowTest, EachCategoryButtonShowsItsCatalogueFromBesideTheExecutabl
     ASSERT_NO_FATAL_FAILURE(ShowCategory(c.Button));
     EXPECT_EQ(items_->Captions(), file.Lines);
     for (int i = 0; i < items_->Count(); ++i) EXPECT_EQ(items_->ImageIndex(i), c.Base / 100) << "item " << i;
+    ASSERT_TRUE(RoundTrip()) << "the program does not answer";
     EXPECT_TRUE(OtherVisibleWindows().empty()) << "showing a catalogue opened a window";
   }
 }
@@ -108,15 +111,20 @@ TEST_F(ExtraLineTest, AnExtraItemShowsAndOpensNothing) {
   EXPECT_EQ(items_->Caption(9), kExtraCaption);
 
   ASSERT_NO_FATAL_FAILURE(OpenItem(9));  // id 110
-  Sleep(1000);
+  // The program takes its input in order: once a later click has selected another item, the
+  // double-click before it has been handled; the round trip then finds its loop again. A window the
+  // double-click opened would show by now (and would have kept the click from the list).
+  SelectItem(6);  // on failure, the windows below say why
+  EXPECT_TRUE(RoundTrip()) << "the program does not answer";
   for (HWND window : OtherVisibleWindows())
     ADD_FAILURE() << "a window appeared: class " << ClassNameOf(window) << ", caption " << WindowTextOf(window);
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_TRUE(korvel_.Running());
   EXPECT_TRUE(IsWindowEnabled(korvel_.MainWindow()));
-  EXPECT_EQ(items_->SelectedIndex(), 9);
 
   // The same gesture on a tweak (107) does open its box, so the silence above is the program's.
-  ASSERT_NO_FATAL_FAILURE(OpenItem(6));
+  Sleep(GetDoubleClickTime() + 100);  // keeps the selecting click apart from the double-click
+  ASSERT_NO_FATAL_FAILURE(DoubleClickItem(6));
   HWND box = WaitForOutcomeBox(10000);
   ASSERT_NE(box, nullptr) << "the double-click does not reach the program at all";
   const TBoxContents contents = ReadBox(box);

@@ -116,7 +116,7 @@ TEST_F(DialogTest, DumpSettingWritesTheChosenIndexOnlyWhenConfirmed) {
   };
   for (const IntegerCase& c : cases) {
     SCOPED_TRACE(c.what);
-    RawDeleteValue(HKEY_LOCAL_MACHINE, kCrashControl, L"Overwrite");
+    DeleteValue(HKEY_LOCAL_MACHINE, kCrashControl, L"Overwrite");
     Launch([&] { form1->ShowDumpSetting(); }, c.steps);
     EXPECT_EQ(ReadDword(HKEY_LOCAL_MACHINE, kCrashControl, L"Overwrite"), c.written);
     EXPECT_EQ(BoxesSeen(), c.written ? std::vector<TBoxSeen>{kSet} : std::vector<TBoxSeen>{});
@@ -126,7 +126,7 @@ TEST_F(DialogTest, DumpSettingWritesTheChosenIndexOnlyWhenConfirmed) {
 
 TEST_F(DialogTest, DumpSettingClosesAfterAFailingWrite) {
   RawCreate(HKEY_LOCAL_MACHINE, kCrashControl);
-  RawDeleteValue(HKEY_LOCAL_MACHINE, kCrashControl, L"Overwrite");
+  DeleteValue(HKEY_LOCAL_MACHINE, kCrashControl, L"Overwrite");
   LockKey(HKEY_LOCAL_MACHINE, kCrashControl, true);
   Launch([&] { form1->ShowDumpSetting(); }, {Pick(1), ClickOk()});
   UnlockKey(HKEY_LOCAL_MACHINE, kCrashControl);

@@ -39,6 +39,7 @@ TEST_F(DialogTest, EachDialogShowsAsDescribedAndIsFreedAfterwards) {
       {"TForm5", [](TForm1& f) { f.ShowColorSetting(HKEY_CURRENT_USER, L"Software\\KorvelTest\\Look", L"V", L"背景颜色："); },
        L"设置", 254, 205, L"宋体", -13, GB2312_CHARSET, {}, L"BitBtn1"},
   };
+  ASSERT_EQ(Application->MainForm(), form1);
   const DWORD holdMs = GetEnvironmentVariableW(L"KORVEL_HOLD_DIALOGS", nullptr, 0) ? 3000 : 0;
   for (const LookCase& c : cases) {
     SCOPED_TRACE(c.cls);
@@ -56,8 +57,9 @@ TEST_F(DialogTest, EachDialogShowsAsDescribedAndIsFreedAfterwards) {
       EXPECT_EQ(f.Font()->Name(), c.fontName);
       EXPECT_EQ(f.Font()->Height(), c.fontHeight);
       EXPECT_EQ(f.Font()->Charset(), c.charset);
-      EXPECT_EQ(f.Owner(), form1);
-      EXPECT_EQ(GetWindow(dialog, GW_OWNER) == form1->Handle() || !Application->MainForm(), true);
+      // The launch alone owns the dialog; it belongs to the main window only as a window.
+      EXPECT_EQ(form1->ComponentCount(), componentsBefore) << "the dialog is one of the main window's components";
+      EXPECT_EQ(GetWindow(dialog, GW_OWNER), form1->Handle()) << "the dialog's window does not belong to the main window";
       EXPECT_FALSE(IsWindowEnabled(form1->Handle())) << "the main window is disabled while a dialog shows";
       if (!c.items.empty()) {
         auto* group = FindComponentAs<TRadioGroup>(f, L"RadioGroup1");

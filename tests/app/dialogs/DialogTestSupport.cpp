@@ -3,14 +3,22 @@
 #include "app/AppRegistration.h"
 #include "framework/ui/base/Application.h"
 
-void DialogTest::SetUpTestSuite() { RegisterAppClasses(); }
-
-void DialogTest::SetUp() {
-  form1 = new TForm1(Application);
-  form1->Show();
+// The main window is the application's main form, as in the program, so that the dialogs belong to
+// it. An application keeps its first form as the main one for good: one main window serves the whole
+// binary, and the application frees it at the end.
+void DialogTest::SetUpTestSuite() {
+  RegisterAppClasses();
+  if (!Application->MainForm()) {
+    TForm1* main = nullptr;
+    Application->CreateForm(main);
+  }
 }
 
-void DialogTest::TearDown() { delete form1; }
+void DialogTest::SetUp() {
+  form1 = dynamic_cast<TForm1*>(Application->MainForm());
+  ASSERT_NE(form1, nullptr) << "the main form is not the main window";
+  form1->Show();
+}
 
 void DialogTest::Launch(const std::function<void()>& launch, std::vector<Step> steps) {
   const size_t count = steps.size();

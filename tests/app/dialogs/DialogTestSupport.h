@@ -13,7 +13,7 @@
 #include "framework/ui/controls/RadioButton.h"
 #include "framework/ui/controls/RadioGroup.h"
 #include "tests/app/registry/RegistryFixture.h"
-#include "tests/win/dialog_controls/ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 
 using Step = ModalDriver::Step;
 
@@ -45,7 +45,6 @@ class DialogTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite();
   void SetUp() override;
-  void TearDown() override;
 
   // Runs one launch with the given steps; afterwards the boxes and failures are in the members.
   void Launch(const std::function<void()>& launch, std::vector<Step> steps);

@@ -61,8 +61,8 @@ TEST_P(UnopenableKeyTest, WriteRaisesFailedToSetDataAndWritesNowhere) {
   ScratchKey scratch;
   const String path = GetParam().Prepare(scratch);
   const String name = L"KorvelFailedWrite";
-  RawDeleteValue(scratch.Root(), L"", name);  // a faulty build may have left one there
-  RawDeleteValue(scratch.Root(), L"Software", name);
+  DeleteValue(scratch.Root(), L"", name);  // a faulty build may have left one there
+  DeleteValue(scratch.Root(), L"Software", name);
 
   const std::function<void()> writes[] = {
       [&] { WriteIntegerValue(scratch.Root(), path, name, 1); },
@@ -110,7 +110,7 @@ TEST(FailingWriteTest, SetFailingOnAnOpenKeyRaisesToo) {
 }
 
 TEST(FailingWriteTest, WritesWithoutAnOpenKeyRaise) {
-  RawDeleteValue(HKEY_CURRENT_USER, L"", L"KorvelNoKey");
+  DeleteValue(HKEY_CURRENT_USER, L"", L"KorvelNoKey");
   TRegistry reg;
   reg.SetRootKey(HKEY_CURRENT_USER);
   EXPECT_THROW(reg.WriteString(L"KorvelNoKey", L"x"), ERegistryException);

@@ -13,13 +13,13 @@ String CurrentTestName() {
 }
 
 ScratchKey::ScratchKey(HKEY root) : root_(root), path_((root == HKEY_LOCAL_MACHINE ? L"SOFTWARE" : L"Software") + String(L"\\KorvelTest\\") + CurrentTestName()) {
-  RawDeleteTree(root_, path_);
-  if (root_ == HKEY_LOCAL_MACHINE) RawDeleteTree(root_, path_, kView32);
+  DeleteTree(root_, path_);
+  if (root_ == HKEY_LOCAL_MACHINE) DeleteTree(root_, path_, kView32);
 }
 
 ScratchKey::~ScratchKey() {
-  RawDeleteTree(root_, path_);
-  if (root_ == HKEY_LOCAL_MACHINE) RawDeleteTree(root_, path_, kView32);
+  DeleteTree(root_, path_);
+  if (root_ == HKEY_LOCAL_MACHINE) DeleteTree(root_, path_, kView32);
 }
 
 std::optional<std::string> RawReadAnsi(HKEY root, const String& path, const String& name) {
@@ -65,13 +65,6 @@ void RawSetString(HKEY root, const String& path, const String& name, const Strin
   RegCloseKey(key);
 }
 
-void RawDeleteValue(HKEY root, const String& path, const String& name) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExW(root, path.c_str(), 0, KEY_SET_VALUE | kView64, &key) != ERROR_SUCCESS) return;
-  RegDeleteValueW(key, name.c_str());
-  RegCloseKey(key);
-}
-
 int RawSubKeyCount(HKEY root, const String& path) {
   HKEY key = nullptr;
   if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ | kView64, &key) != ERROR_SUCCESS) return -1;
@@ -105,29 +98,6 @@ void LockKey(HKEY root, const String& path, bool readable) {
   AddAccessAllowedAce(acl, ACL_REVISION, rights, everyone);
   FreeSid(everyone);
   SetDacl(root, path, kView64, acl);
-}
-
-void UnlockKey(HKEY root, const String& path, REGSAM view) { SetDacl(root, path, view, nullptr); }
-
-void RawDeleteTree(HKEY root, const String& path, REGSAM view) {
-  HKEY key = nullptr;
-  LONG r = RegOpenKeyExW(root, path.c_str(), 0, KEY_ALL_ACCESS | view, &key);
-  if (r == ERROR_FILE_NOT_FOUND) return;
-  if (r == ERROR_ACCESS_DENIED) {
-    UnlockKey(root, path, view);
-    r = RegOpenKeyExW(root, path.c_str(), 0, KEY_ALL_ACCESS | view, &key);
-  }
-  if (r != ERROR_SUCCESS) return;
-  std::vector<String> names;
-  wchar_t name[256];
-  for (DWORD i = 0;; ++i) {
-    DWORD length = 256;
-    if (RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-    names.emplace_back(name, length);
-  }
-  RegCloseKey(key);
-  for (const String& child : names) RawDeleteTree(root, path + L"\\" + child, view);
-  RegDeleteKeyExW(root, path.c_str(), view, 0);
 }
 
 std::vector<BYTE> Utf16Bytes(const String& text) {

@@ -9,6 +9,7 @@
 
 #include "framework/core/Types.h"
 #include "tests/support/RegistryRead.h"
+#include "tests/support/RegistryRestore.h"
 
 class ScratchKey {
  public:
@@ -35,17 +36,12 @@ std::optional<std::string> RawReadAnsi(HKEY root, const String& path, const Stri
 void RawCreate(HKEY root, const String& path, DWORD options = REG_OPTION_NON_VOLATILE, REGSAM view = kView64);
 void RawSetDword(HKEY root, const String& path, const String& name, DWORD value, REGSAM view = kView64);
 void RawSetString(HKEY root, const String& path, const String& name, const String& value);
-void RawDeleteValue(HKEY root, const String& path, const String& name);
 int RawSubKeyCount(HKEY root, const String& path);
 
 // Takes the right to change a key from everyone: its DACL then allows reading and changing the
 // DACL itself, nothing else. Wine enforces key DACLs, so opening it for KEY_ALL_ACCESS fails with
 // ERROR_ACCESS_DENIED; with readable = false not even its subkeys can be listed.
 void LockKey(HKEY root, const String& path, bool readable);
-// Gives full access back (a NULL DACL).
-void UnlockKey(HKEY root, const String& path, REGSAM view = kView64);
-// Deletes a tree with the raw API, unlocking what it must; nothing if it is not there.
-void RawDeleteTree(HKEY root, const String& path, REGSAM view = kView64);
 
 std::vector<BYTE> Utf16Bytes(const String& text);  // with the terminating NUL
 String CurrentTestName();

@@ -236,6 +236,40 @@ TEST_F(WaitTest, QuickProcessEndsWithoutAQuestion) {
   CloseHandle(process.hProcess);
 }
 
+// How the editor ended decides: code 0 passes, any other code is named, and a code that cannot be
+// read (a handle without query access) is said to be unreadable instead of shown as a number.
+TEST_F(WaitTest, EditorExitCodeIsJudgedAndAnUnreadableOneIsSaidSo) {
+  struct Case {
+    const wchar_t* Arguments;
+    bool QueryAccess;
+    const char* Reason;  // the start of it; empty: no failure
+  };
+  const Case cases[] = {
+      {L"exit 0", true, ""},
+      {L"exit 3", true, "注册表编辑器报告错误（代码 3）"},
+      {L"exit 0", false, "无法读取注册表编辑器的退出代码（"},
+      {L"exit 5", false, "无法读取注册表编辑器的退出代码（"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << Narrow(c.Arguments) << (c.QueryAccess ? "" : ", waiting access only"));
+    PROCESS_INFORMATION process = Start(c.Arguments);
+    ASSERT_TRUE(process.hProcess);
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
+    HANDLE handle = process.hProcess;
+    if (!c.QueryAccess)
+      ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), process.hProcess, GetCurrentProcess(), &handle, SYNCHRONIZE,
+                                  FALSE, 0));
+    const String reason = EditorExitFailure(handle);
+    if (handle != process.hProcess) CloseHandle(handle);
+    CloseHandle(process.hProcess);
+    if (*c.Reason)
+      EXPECT_THAT(Narrow(reason), StartsWith(c.Reason));
+    else
+      EXPECT_THAT(reason, IsEmpty());
+    EXPECT_THAT(Narrow(reason), testing::Not(HasSubstr("代码 0")));
+  }
+}
+
 // The .reg association of the prefix pointed at the helper, which records the file it was given.
 class RestoreTest : public TweakTest {
  protected:

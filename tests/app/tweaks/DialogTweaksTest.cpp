@@ -13,7 +13,7 @@
 #include "framework/ui/controls/RadioButton.h"
 #include "framework/ui/controls/RadioGroup.h"
 #include "tests/app/tweaks/TweakFixture.h"
-#include "tests/win/dialog_controls/ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

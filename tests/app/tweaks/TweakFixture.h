@@ -5,13 +5,13 @@
 
 #include <windows.h>
 
-#include <optional>
 #include <vector>
 
 #include "app/Unit1.h"
 #include "framework/core/Types.h"
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/RegistryRead.h"
+#include "tests/support/RegistryRestore.h"
 
 class TweakTest : public testing::Test {
  protected:
@@ -25,25 +25,6 @@ class TweakTest : public testing::Test {
   void RunTweak(int id);
 
   TForm1* form = nullptr;
-};
-
-// Restores one registry value when the test ends: its old type and data, or its absence. When the
-// key (or a parent of it) did not exist, the tree the test created is removed.
-class SavedValue {
- public:
-  SavedValue(HKEY root, const String& path, const String& name, REGSAM view = KEY_WOW64_64KEY);
-  ~SavedValue();
-  SavedValue(const SavedValue&) = delete;
-  SavedValue& operator=(const SavedValue&) = delete;
-
- private:
-  HKEY root_;
-  String path_;
-  String name_;
-  REGSAM view_;
-  String createdTop_;  // the topmost level that was missing, or empty
-  std::optional<DWORD> type_;
-  std::vector<BYTE> data_;
 };
 
 // Takes write access to an existing key for the life of the guard (Wine enforces key DACLs, so
@@ -86,9 +67,7 @@ void TypeFileName(HWND dialog, const String& name);
 // Keys are opened in the 64-bit view unless `view` says KEY_WOW64_32KEY (where the 32-bit shell
 // of the prefix looks for file associations).
 void SetString(HKEY root, const String& path, const String& name, const String& text, REGSAM view = KEY_WOW64_64KEY);
-void DeleteValue(HKEY root, const String& path, const String& name);
 void CreateKey(HKEY root, const String& path, DWORD options = REG_OPTION_NON_VOLATILE);
-void DeleteTree(HKEY root, const String& path, REGSAM view = KEY_WOW64_64KEY);
 
 std::string Narrow(const String& text);
 // A whole file's bytes (empty when it cannot be read).

@@ -46,7 +46,7 @@ class DialogsEndToEndTest : public MainWindowFixture {
 };
 
 TEST_F(DialogsEndToEndTest, IntegerChoiceWritesTheChosenIndexPlusItsBase) {
-  TSavedValue saved(HKEY_CURRENT_USER, kAdvanced, L"Hidden");
+  SavedValue saved(HKEY_CURRENT_USER, kAdvanced, L"Hidden");
   HWND dialog = OpenDialog(1, 3, L"TForm2", L"设置对话框");  // id 104
   ASSERT_NE(dialog, nullptr);
   ASSERT_NO_FATAL_FAILURE(ClickChild(dialog, L"TRadioButton", L"不显示隐藏文件"));
@@ -57,7 +57,7 @@ TEST_F(DialogsEndToEndTest, IntegerChoiceWritesTheChosenIndexPlusItsBase) {
 }
 
 TEST_F(DialogsEndToEndTest, DumpChoiceConfirmedWithEnter) {
-  TSavedValue saved(HKEY_LOCAL_MACHINE, kCrashControl, L"Overwrite");
+  SavedValue saved(HKEY_LOCAL_MACHINE, kCrashControl, L"Overwrite");
   HWND dialog = OpenDialog(3, 6, L"TForm3", L"垃圾文件管理");  // id 307
   ASSERT_NE(dialog, nullptr);
   ASSERT_NO_FATAL_FAILURE(ClickChild(dialog, L"TRadioButton", L"内存中重要内容产生垃圾文件"));
@@ -68,7 +68,7 @@ TEST_F(DialogsEndToEndTest, DumpChoiceConfirmedWithEnter) {
 }
 
 TEST_F(DialogsEndToEndTest, StringChoiceEscapeClosesWithoutWriting) {
-  TSavedValue saved(HKEY_LOCAL_MACHINE, kBootDefrag, L"Enable");
+  SavedValue saved(HKEY_LOCAL_MACHINE, kBootDefrag, L"Enable");
   DeleteValue(HKEY_LOCAL_MACHINE, kBootDefrag, L"Enable");
   HWND dialog = OpenDialog(3, 8, L"TForm4", L"设置");  // id 309
   ASSERT_NE(dialog, nullptr);
@@ -81,7 +81,7 @@ TEST_F(DialogsEndToEndTest, StringChoiceEscapeClosesWithoutWriting) {
 // A dialog per program run: under Wine, a double-click given through SendInput right after a modal
 // dialog closed reaches the list without becoming a double-click (X input does not show this).
 TEST_F(DialogsEndToEndTest, StringChoiceOkWritesTheChosenString) {
-  TSavedValue saved(HKEY_LOCAL_MACHINE, kBootDefrag, L"Enable");
+  SavedValue saved(HKEY_LOCAL_MACHINE, kBootDefrag, L"Enable");
   HWND dialog = OpenDialog(3, 8, L"TForm4", L"设置");  // id 309
   ASSERT_NE(dialog, nullptr);
   ASSERT_NO_FATAL_FAILURE(ClickChild(dialog, L"TRadioButton", L"不自动优化"));
@@ -92,7 +92,7 @@ TEST_F(DialogsEndToEndTest, StringChoiceOkWritesTheChosenString) {
 }
 
 TEST_F(DialogsEndToEndTest, ColourPickedInTheSystemDialogIsWrittenAsRedGreenBlue) {
-  TSavedValue saved(HKEY_CURRENT_USER, kBrowserSettings, L"Anchor Color Visited");
+  SavedValue saved(HKEY_CURRENT_USER, kBrowserSettings, L"Anchor Color Visited");
   HWND dialog = OpenDialog(4, 3, L"TForm5", L"设置");  // id 404
   ASSERT_NE(dialog, nullptr);
   ASSERT_NO_FATAL_FAILURE(ClickChild(dialog, L"TPanel", nullptr));
@@ -123,7 +123,7 @@ TEST_F(DialogsEndToEndTest, ColourPickedInTheSystemDialogIsWrittenAsRedGreenBlue
 }
 
 TEST_F(DialogsEndToEndTest, NumberInputThatIsNoNumberShowsItsOwnMessageAndWritesNothing) {
-  TSavedValue saved(HKEY_USERS, kDesktop, L"WaitToKillAppTimeout");
+  SavedValue saved(HKEY_USERS, kDesktop, L"WaitToKillAppTimeout");
   const auto before = ReadString(HKEY_USERS, kDesktop, L"WaitToKillAppTimeout");
   const auto beforeNumber = ReadDword(HKEY_USERS, kDesktop, L"WaitToKillAppTimeout");
   HWND input = OpenDialog(3, 1, L"TForm", L"程序无响应");  // id 302

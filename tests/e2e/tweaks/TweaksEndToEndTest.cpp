@@ -54,7 +54,7 @@ TEST_F(TweaksEndToEndTest, BackupExportsTheRegistryToTheNameTypedInTheSaveDialog
 }
 
 TEST_F(TweaksEndToEndTest, ClockTextTypedInTheInputBoxIsWrittenThreeTimes) {
-  TSavedValue am(HKEY_CURRENT_USER, kInternational, L"S1159"), pm(HKEY_CURRENT_USER, kInternational, L"S2359"),
+  SavedValue am(HKEY_CURRENT_USER, kInternational, L"S1159"), pm(HKEY_CURRENT_USER, kInternational, L"S2359"),
       format(HKEY_CURRENT_USER, kInternational, L"sTimeFormat");
   ASSERT_NO_FATAL_FAILURE(ShowCategory(2));
   ASSERT_NO_FATAL_FAILURE(OpenItem(9));

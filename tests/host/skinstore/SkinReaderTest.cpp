@@ -231,7 +231,26 @@ TEST(SkinReader, UnpackedSizeLimitIsCheckedBeforeDecoding) {
   TLoaded l;
   l.Reader.MaxUnpackedSize = 100000;
   EXPECT_THROW(Load(l, container), EInvalidSkin);
-  EXPECT_EQ(TSkinReader::DefaultMaxUnpackedSize, 64 * 1024 * 1024);
+
+  // By default the limit is 64 MiB: one byte more is refused for the limit, exactly 64 MiB passes it
+  // (and is refused only because a few bytes cannot decode to that much).
+  const struct {
+    uint32_t claimed;
+    const wchar_t* reason;
+  } claims[] = {{64u * 1024 * 1024 + 1, L"上限"}, {64u * 1024 * 1024, L"压缩数据"}};
+  for (const auto& c : claims) {
+    SCOPED_TRACE(c.claimed);
+    TBytes claim;
+    PutInt32(claim, static_cast<int32_t>(c.claimed));
+    claim.resize(claim.size() + 16, 0);
+    TLoaded fresh;
+    try {
+      Load(fresh, claim);
+      ADD_FAILURE() << "accepted";
+    } catch (const EInvalidSkin& e) {
+      EXPECT_NE(e.Message.find(c.reason), String::npos) << e.what();
+    }
+  }
 }
 
 TEST(SkinReader, DecompressKeepsTheLastMatchWhole) {

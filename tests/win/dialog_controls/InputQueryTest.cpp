@@ -8,7 +8,7 @@
 #include "framework/ui/controls/Edit.h"
 #include "framework/ui/dialogs/InputQuery.h"
 #include "framework/ui/controls/Label.h"
-#include "tests/win/dialog_controls/ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 
 namespace {
 

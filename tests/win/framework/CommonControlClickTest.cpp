@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <memory>
+
 #include "framework/ui/base/Application.h"
 #include "framework/ui/base/Form.h"
 #include "framework/ui/controls/ListView.h"
@@ -12,14 +14,15 @@
 namespace {
 
 TEST(CommonControlClickTest, ListViewDoubleClickIsReportedOnce) {
-  TForm* form = new TForm(Application);
+  int doubleClicks = 0;
+  // Owned here, so that a failed assertion does not leave the form on the screen.
+  auto form = std::make_unique<TForm>(Application);
   form->SetClientWidth(300);
   form->SetClientHeight(200);
-  auto* list = new TListView(form);
-  list->SetParent(form);
+  auto* list = new TListView(form.get());
+  list->SetParent(form.get());
   list->SetBounds(0, 0, 300, 200);
   list->Items().Add()->SetCaption(L"项目");
-  int doubleClicks = 0;
   list->OnDblClick = [&](TObject*) { ++doubleClicks; };
   form->Show();
 
@@ -31,7 +34,6 @@ TEST(CommonControlClickTest, ListViewDoubleClickIsReportedOnce) {
   SendMessageW(list->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
   Application->ProcessMessages();
   EXPECT_EQ(doubleClicks, 1);
-  delete form;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // error box shows its message under the application's title, and the program goes on.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "framework/core/Exceptions.h"
 #include "framework/ui/base/Application.h"
 #include "framework/ui/base/Form.h"
@@ -11,17 +13,18 @@
 namespace {
 
 TEST(ErrorBoxTest, ExceptionInAClickHandlerShowsTheBoxAndTheFormStillWorks) {
-  TForm* form = new TForm(Application);
+  int clicks = 0;
+  // Owned here, so that a failed assertion does not leave the form on the screen.
+  auto form = std::make_unique<TForm>(Application);
   form->SetClientWidth(200);
   form->SetClientHeight(100);
-  auto* failing = new TSpeedButton(form);
-  failing->SetParent(form);
+  auto* failing = new TSpeedButton(form.get());
+  failing->SetParent(form.get());
   failing->SetBounds(0, 0, 50, 20);
   failing->OnClick = [](TObject*) { throw EConvertError(L"“abc”不是有效的整数"); };
-  auto* working = new TSpeedButton(form);
-  working->SetParent(form);
+  auto* working = new TSpeedButton(form.get());
+  working->SetParent(form.get());
   working->SetBounds(60, 0, 50, 20);
-  int clicks = 0;
   working->OnClick = [&](TObject*) { ++clicks; };
   form->Show();
 
@@ -42,13 +45,9 @@ TEST(ErrorBoxTest, ExceptionInAClickHandlerShowsTheBoxAndTheFormStillWorks) {
   SendMessageW(form->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(70, 10));
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(watcher.Dialogs().size(), 1u);
-  delete form;
 }
 
-TEST(ErrorBoxTest, TitleIsTheExecutableNameWithoutExtension) {
-  String exe = Application->ExeName();
-  String name = exe.substr(exe.find_last_of(L'\\') + 1);
-  EXPECT_EQ(Application->Title() + L".exe", name);
-}
+// This binary is framework_tests.exe.
+TEST(ErrorBoxTest, TitleIsTheExecutableNameWithoutExtension) { EXPECT_EQ(Application->Title(), L"framework_tests"); }
 
 }  // namespace

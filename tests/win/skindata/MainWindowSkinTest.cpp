@@ -53,8 +53,15 @@ TEST_F(MainWindowSkin, StartsWithTheSkinLoaded) {
   EXPECT_EQ(data_->SkinControls, TSkinData::DefaultSkinControls);
   EXPECT_EQ(data_->SkinFormtype, TSkinFormType::sfMainform);
   EXPECT_TRUE(data_->MenuUpdate);
-  ASSERT_EQ(data_->Skin3rd().Count(), 95);
-  for (int i = 0; i < 95; ++i) EXPECT_EQ(data_->Skin3rd()[i], TSkinData::DefaultSkin3rd()[static_cast<size_t>(i)]);
+  // The class-mapping list the description stores: 95 lines, duplicates kept in place.
+  const TStringList& skin3rd = data_->Skin3rd();
+  ASSERT_EQ(skin3rd.Count(), 95);
+  const std::pair<int, const wchar_t*> lines[] = {
+      {0, L"TTBDock=Panel"},           {2, L"TImageEnMView=scrollbar"},         {13, L"TDBCheckboxEh=Checkbox"},
+      {14, L"TDBCheckboxEh=Checkbox"}, {33, L"TLMDFontSizeCombobox=combobox"}, {34, L"TLMDFontSizeCombobox=combobox"},
+      {59, L"TWWDBCombobox=Combobox"}, {61, L"TWWDBCombobox=Combobox"},        {94, L"TOVCDBNUMERICFIELD=Edit"},
+  };
+  for (const auto& [index, line] : lines) EXPECT_EQ(skin3rd[index], line) << index;
   EXPECT_EQ(data_->SystemMenuImages->Count(), 4);
 }
 

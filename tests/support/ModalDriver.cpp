@@ -1,4 +1,4 @@
-#include "tests/win/dialog_controls/ModalDriver.h"
+#include "tests/support/ModalDriver.h"
 
 namespace {
 thread_local ModalDriver* current = nullptr;
