@@ -3,6 +3,8 @@
 // and cancel keys and Tab navigation.
 #include "framework/ui/base/WinControl.h"
 
+class TMainMenu;
+
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 const TEnumInfo& EnumInfoOf(TFormBorderStyle);
 enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -56,6 +58,11 @@ class TCustomForm : public TWinControl {
   // Frees the form once the messages now waiting have been handled.
   void Release();
 
+  // The menu bar. Every change of it reaches the window as CM_MENUCHANGED (sent, so that a native
+  // subclass of the window sees it too); the form then shows the menu's native handle again.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
+
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
@@ -72,6 +79,7 @@ class TCustomForm : public TWinControl {
   void InitInheritedComponent();
   // Enter, Esc, Tab and arrows that no control wanted.
   virtual bool DialogKey(WPARAM key);
+  void SaveWindowState() override;
 
  private:
   void CMDialogKey(TMessage& message);
@@ -84,6 +92,11 @@ class TCustomForm : public TWinControl {
   void RestoreFocus();
   void ApplyPosition();
   void FixClientSize();
+  // Menu commands, popup opening, menu characters and owner-drawn menu items go to the menu's items.
+  bool DispatchMenuMessage(TMessage& message);
+  void AttachMenu();
+  void DetachMenu();
+  TMainMenu* menu_ = nullptr;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TBorderIcons borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
   TPosition position_ = TPosition::poDesigned;
@@ -101,6 +114,10 @@ class TForm : public TCustomForm {
  public:
   using TCustomForm::TCustomForm;
 };
+
+// A character key (WM_CHAR the focused control does not take, or any WM_SYSCHAR) offered to the
+// control's form as CM_DIALOGCHAR before it is dispatched; true when the form used it.
+bool OfferDialogChar(const MSG& msg);
 
 // The form that holds a control, or null.
 TCustomForm* GetParentForm(const TControl* control);
