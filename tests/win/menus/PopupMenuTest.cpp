@@ -43,6 +43,7 @@ class PopupMenuTest : public ::testing::Test {
     form_ = new TForm(Application);
     form_->SetBounds(100, 100, 300, 200);
     form_->Show();
+    SetCursorPos(5, 5);  // an item under the cursor would take the keyboard's selection
     menu_ = std::make_unique<TPopupMenu>(nullptr);
     open_ = AddItem(menu_->Items(), L"&Open");
     save_ = AddItem(menu_->Items(), L"&Save");
