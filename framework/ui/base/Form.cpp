@@ -374,13 +374,41 @@ void TCustomForm::WndProc(TMessage& message) {
   }
 }
 
-bool OfferDialogChar(const MSG& msg) {
-  if (msg.message != WM_CHAR && msg.message != WM_SYSCHAR) return false;
+namespace {
+bool ItemsShortCut(TMenuItem& parent, uint16_t shortCut) {
+  for (int i = 0; i < parent.Count(); ++i) {
+    TMenuItem* item = parent.Items(i);
+    if (item->ShortCut() == shortCut) {
+      item->InitiateAction();
+      if (!item->Enabled() || !item->Visible()) continue;
+      item->Click();
+      return true;
+    }
+    if (item->Enabled() && item->Visible() && ItemsShortCut(*item, shortCut)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool TCustomForm::IsShortCut(uint16_t shortCut) { return menu_ && ItemsShortCut(*menu_->Items(), shortCut); }
+
+bool OfferKeyToForm(const MSG& msg) {
+  const UINT m = msg.message;
+  if (m != WM_CHAR && m != WM_SYSCHAR && m != WM_KEYDOWN && m != WM_SYSKEYDOWN) return false;
   TWinControl* target = nullptr;
   for (HWND w = msg.hwnd; w && !target; w = GetParent(w)) target = TWinControl::FindControl(w);
   TCustomForm* form = target ? GetParentForm(target) : nullptr;
   if (!form) return false;
-  if (msg.message == WM_CHAR) {
+  if (m == WM_KEYDOWN || m == WM_SYSKEYDOWN) {
+    const WPARAM key = msg.wParam;
+    if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || key > 0xFF) return false;
+    uint16_t shortCut = static_cast<uint16_t>(key);
+    if (GetKeyState(VK_SHIFT) < 0) shortCut |= scShift;
+    if (GetKeyState(VK_CONTROL) < 0) shortCut |= scCtrl;
+    if (GetKeyState(VK_MENU) < 0) shortCut |= scAlt;
+    return form->IsShortCut(shortCut);
+  }
+  if (m == WM_CHAR) {
     // Typing belongs to a control that takes characters (an edit); the form gets the rest.
     const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
     if (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) return false;

@@ -62,6 +62,9 @@ class TCustomForm : public TWinControl {
   // subclass of the window sees it too); the form then shows the menu's native handle again.
   TMainMenu* Menu() const { return menu_; }
   void SetMenu(TMainMenu* menu);
+  // Runs the enabled, visible menu item whose ShortCut is `shortCut` (scShift | scCtrl | scAlt
+  // with the virtual key); false when no item has it.
+  bool IsShortCut(uint16_t shortCut);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
@@ -115,9 +118,10 @@ class TForm : public TCustomForm {
   using TCustomForm::TCustomForm;
 };
 
-// A character key (WM_CHAR the focused control does not take, or any WM_SYSCHAR) offered to the
-// control's form as CM_DIALOGCHAR before it is dispatched; true when the form used it.
-bool OfferDialogChar(const MSG& msg);
+// Keys offered to the form of the control they go to, before they are dispatched: a key down that
+// is a menu item's shortcut runs the item; a character key (WM_CHAR the focused control does not
+// take, or any WM_SYSCHAR) goes to the form as CM_DIALOGCHAR. True when the form used the key.
+bool OfferKeyToForm(const MSG& msg);
 
 // The form that holds a control, or null.
 TCustomForm* GetParentForm(const TControl* control);

@@ -117,12 +117,48 @@ TEST_F(FormMenuTest, KeysChooseAnItemOfTheMenuBar) {
   form_->Show();
   SetForegroundWindow(form_->Handle());
   OpenMenuWatcher watcher([](HWND, HMENU) { PressKey('O'); });
-  PressKey('F', true);
+  PressKey('F', {VK_MENU});
   EXPECT_TRUE(PumpUntil([&] { return form_->opens > 0; }));
   EXPECT_TRUE(watcher.Fired());
   Application->ProcessMessages();
   EXPECT_EQ(form_->opens, 1);
   EXPECT_EQ(form_->fileOpens, 1);
+}
+
+// Ctrl+O is Open's shortcut: it runs the item from anywhere in the form, unless the item is
+// disabled; other modifiers make another shortcut.
+TEST_F(FormMenuTest, AShortCutRunsItsItem) {
+  form_->Show();
+  SetForegroundWindow(form_->Handle());
+  struct Case {
+    const char* name;
+    bool enabled;
+    std::initializer_list<WORD> held;
+    int opens;
+  };
+  const Case cases[] = {
+      {"Ctrl+O", true, {VK_CONTROL}, 1},
+      {"Ctrl+O on a disabled item", false, {VK_CONTROL}, 0},
+      {"Shift+Ctrl+O", true, {VK_SHIFT, VK_CONTROL}, 0},
+  };
+  // F24 is a key no one uses: once its release arrives, the keys sent before it were handled.
+  bool marker = false;
+  TWndMethod previous = form_->WindowProc;
+  form_->WindowProc = [&](TMessage& m) {
+    if (m.Msg == WM_KEYUP && m.WParam == VK_F24) marker = true;
+    previous(m);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form_->opens = 0;
+    marker = false;
+    Item(L"Open1")->SetEnabled(c.enabled);
+    PressKey('O', c.held);
+    PressKey(VK_F24);
+    EXPECT_TRUE(PumpUntil([&] { return marker; }));
+    EXPECT_EQ(form_->opens, c.opens);
+  }
+  form_->WindowProc = previous;
 }
 
 TEST_F(FormMenuTest, TheMenuFreedFirstLeavesTheWindow) {
@@ -234,7 +270,7 @@ TEST(DialogCharTest, AnUnhandledCharacterKeyReachesTheForm) {
   form->Show();
   SetForegroundWindow(form->Handle());
   button->SetFocus();
-  PressKey('K', true);
+  PressKey('K', {VK_MENU});
   ASSERT_TRUE(PumpUntil([&] { return !chars.empty(); }));
   EXPECT_EQ(chars[0].first, static_cast<WPARAM>(L'k'));
   EXPECT_TRUE(chars[0].second);

@@ -75,6 +75,16 @@ TEST(MenuItemTest, InvisibleItemsLeaveTheNativeMenuAndComeBack) {
   EXPECT_EQ(NativeItem(native, 1).wID, f.Item(1)->Command());
 }
 
+TEST(MenuItemTest, RightToLeftMenusAreMirroredNatively) {
+  MenuFixture f;
+  HMENU native = f.menu->Handle();
+  EXPECT_EQ(NativeItem(native, 0).fType & MFT_RIGHTORDER, 0u);
+  f.menu->SetBiDiMode(TBiDiMode::bdRightToLeft);
+  EXPECT_TRUE(f.menu->IsRightToLeft());
+  EXPECT_TRUE(NativeItem(native, 0).fType & MFT_RIGHTORDER);
+  EXPECT_TRUE(NativeItem(native, 2).fType & MFT_RIGHTJUSTIFY);
+}
+
 TEST(MenuItemTest, CaptionAndShortCutAreTheNativeText) {
   MenuFixture f;
   f.Item(0)->SetShortCut(ShortCut('O', scCtrl));

@@ -1,5 +1,6 @@
 #include "tests/win/menus/OpenMenu.h"
 
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -93,12 +94,12 @@ void ClickAt(POINT screen) {
   Send({move, down, up});
 }
 
-void PressKey(WORD vk, bool alt) {
+void PressKey(WORD vk, std::initializer_list<WORD> held) {
   std::vector<INPUT> inputs;
-  if (alt) inputs.push_back(Key(VK_MENU, false));
+  for (WORD h : held) inputs.push_back(Key(h, false));
   inputs.push_back(Key(vk, false));
   inputs.push_back(Key(vk, true));
-  if (alt) inputs.push_back(Key(VK_MENU, true));
+  for (auto it = std::rbegin(held); it != std::rend(held); ++it) inputs.push_back(Key(*it, true));
   Send(inputs);
 }
 

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 
 class OpenMenuWatcher {
  public:
@@ -36,7 +37,7 @@ HWND FindMenuWindow();
 HMENU MenuOfWindow(HWND menuWindow);
 // Moves the cursor to a screen point and clicks the left button there.
 void ClickAt(POINT screen);
-// Presses and releases a key (with Alt held when asked).
-void PressKey(WORD vk, bool alt = false);
+// Presses and releases a key while the `held` keys (VK_MENU, VK_CONTROL, VK_SHIFT) are down.
+void PressKey(WORD vk, std::initializer_list<WORD> held = {});
 // Runs the thread's messages until `done` is true or the time is up; returns `done`.
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000);
