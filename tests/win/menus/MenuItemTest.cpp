@@ -7,7 +7,9 @@
 #include <set>
 #include <memory>
 
+#include "framework/ui/graphics/Bitmap.h"
 #include "framework/ui/graphics/Canvas.h"
+#include "framework/ui/graphics/ImageList.h"
 #include "framework/ui/graphics/GdiHandles.h"
 #include "framework/ui/menus/Action.h"
 #include "framework/ui/menus/Hotkey.h"
@@ -239,6 +241,31 @@ TEST(MenuItemTest, AStandaloneItemMeasuresAndDrawsWithoutAMenu) {
   for (int x = 3; x < 19; ++x)
     for (int y = 4; y < 20; ++y) markPixels += GetPixel(memory, x, y) == GetSysColor(COLOR_MENUTEXT);
   EXPECT_GT(markPixels, 3);
+}
+
+// The image of the item's index from its menu's image list stands in the glyph column; without
+// one the column stays the menu colour.
+TEST(MenuItemTest, TheDefaultDrawingShowsTheItemsImage) {
+  TImageList images(nullptr);
+  TBitmap green(16, 16);
+  green.Canvas()->Brush()->SetColor(0x00C000);
+  green.Canvas()->FillRect(TRect{0, 0, 16, 16});
+  ASSERT_EQ(images.AddMasked(green, clFuchsia), 0);
+  MenuFixture f;
+  f.menu->SetImages(&images);
+  f.Item(0)->SetImageIndex(0);
+
+  TWindowDC screen;
+  TMemoryDC memory(screen);
+  TOwnedBitmap bitmap(CreateCompatibleBitmap(screen, 120, 24));
+  TSelectObject use(memory, bitmap);
+  for (int index : {0, 1}) {
+    TCanvas canvas;
+    canvas.SetHandle(memory);
+    f.Item(index)->AdvancedDrawItem(canvas, TRect{0, 0, 120, 24}, TOwnerDrawState{});
+    canvas.SetHandle(nullptr);
+    EXPECT_EQ(GetPixel(memory, 3 + 8, 12), index == 0 ? RGB(0, 0xC0, 0) : GetSysColor(COLOR_MENU));
+  }
 }
 
 }  // namespace
