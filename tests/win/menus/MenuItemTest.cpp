@@ -171,7 +171,9 @@ TEST(MenuItemTest, ShortCutTexts) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ShortCutToText(c.shortCut), c.text);
-    if (c.shortCut != scNone) EXPECT_EQ(TextToShortCut(c.text), c.shortCut);
+    if (c.shortCut != scNone) {
+      EXPECT_EQ(TextToShortCut(c.text), c.shortCut);
+    }
   }
   EXPECT_EQ(TextToShortCut(L"ctrl+s"), ShortCut('S', scCtrl));
   EXPECT_EQ(TextToShortCut(L"Ctrl+"), scNone);
