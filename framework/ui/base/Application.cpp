@@ -90,7 +90,7 @@ bool TApplication::ProcessMessage() {
     return true;
   }
   try {
-    if (IsDialogMessage(msg)) return true;
+    if (IsDialogMessage(msg) || OfferKeyToForm(msg)) return true;
   } catch (...) {
     HandleException(this);
     return true;

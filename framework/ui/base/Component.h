@@ -39,6 +39,9 @@ class TComponent : public TPersistent {
   void FreeNotification(TComponent* component);
   void RemoveFreeNotification(TComponent* component);
 
+  // A stored description read this component inside `parent` (an item inside its menu): the
+  // component joins it. Controls are parented by their window instead; others ignore it.
+  virtual void SetParentComponent(TComponent* parent) { (void)parent; }
   // Called on every component of a description after the whole description was read.
   virtual void Loaded();
   // Insertion and removal of a component: the owner tells each component it owns.

@@ -7,6 +7,7 @@
 #include "framework/ui/base/MessageCrackers.h"
 #include "framework/ui/base/Published.h"
 #include "framework/ui/base/StoredDescription.h"
+#include "framework/ui/menus/MainMenu.h"
 
 TScreen Screen;
 
@@ -39,6 +40,7 @@ const TClassInfo& TCustomForm::StaticClass() {
        rtti::Prop<TCustomForm>(L"FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle),
        rtti::Prop<TCustomForm>(L"KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview),
        rtti::Prop<TCustomForm>(L"ModalResult", &TCustomForm::ModalResult, &TCustomForm::SetModalResult),
+       rtti::Reference<TCustomForm>(L"Menu", &TCustomForm::SetMenu),
        rtti::Event<TCustomForm>(L"OnCreate", &TCustomForm::OnCreate),
        rtti::Event<TCustomForm>(L"OnShow", &TCustomForm::OnShow),
        rtti::Event<TCustomForm>(L"OnHide", &TCustomForm::OnHide),
@@ -65,6 +67,7 @@ TCustomForm::~TCustomForm() {
     }
   }
   Screen.RemoveForm(this);
+  DetachMenu();  // a menu left on the window would be destroyed with it
   Destroying();
 }
 
@@ -143,7 +146,52 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 }
 
 void TCustomForm::CreateHandleDone() {
+  AttachMenu();
   FixClientSize();
+}
+
+void TCustomForm::SaveWindowState() { DetachMenu(); }
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  if (menu == menu_) return;
+  DetachMenu();
+  if (menu_) RemoveFreeNotification(menu_);
+  menu_ = menu;
+  if (menu_) FreeNotification(menu_);
+  if (!HandleAllocated()) return;
+  AttachMenu();
+  if (!menu_) DrawMenuBar(Handle());
+  SendMessageW(Handle(), CM_MENUCHANGED, 0, 0);
+}
+
+void TCustomForm::AttachMenu() {
+  if (!menu_ || !HandleAllocated()) return;
+  menu_->SetWindowHandle(Handle());
+  ::SetMenu(Handle(), menu_->Handle());
+}
+
+void TCustomForm::DetachMenu() {
+  if (!menu_) return;
+  HWND window = menu_->WindowHandle();
+  menu_->SetWindowHandle(nullptr);
+  if (window && IsWindow(window) && GetMenu(window) && menu_->Items()->HandleAllocated() &&
+      GetMenu(window) == menu_->Items()->Handle())
+    ::SetMenu(window, nullptr);
+}
+
+bool TCustomForm::DispatchMenuMessage(TMessage& message) {
+  if (message.Msg == CM_MENUCHANGED) {
+    // The window shows the menu again, also after someone took it off (a skinned menu bar reads
+    // it back from the window).
+    if (menu_ && HandleAllocated()) {
+      HMENU handle = menu_->Handle();
+      if (GetMenu(Handle()) != handle) ::SetMenu(Handle(), handle);
+      else DrawMenuBar(Handle());
+    }
+    message.Result = 0;
+    return true;
+  }
+  return menu_ && menu_->Dispatch(message);
 }
 
 void TCustomForm::ApplyPosition() {
@@ -265,6 +313,11 @@ void TCustomForm::Notification(TComponent* component, TOperation operation) {
   if (operation != TOperation::opRemove) return;
   if (component == activeControl_) activeControl_ = nullptr;
   if (component == lastFocused_) lastFocused_ = nullptr;
+  if (component == menu_) {
+    // The menu detached itself from the window as it went.
+    menu_ = nullptr;
+    if (HandleAllocated() && !IsDestroying()) DrawMenuBar(Handle());
+  }
 }
 
 void TCustomForm::RestoreFocus() {
@@ -310,6 +363,7 @@ void TCustomForm::WMSizeOrMove(TMessage& message) {
 }
 
 void TCustomForm::WndProc(TMessage& message) {
+  if (DispatchMenuMessage(message)) return;
   switch (message.Msg) {
     case CM_DIALOGKEY: return CMDialogKey(message);
     case CM_RELEASE: return CMRelease(message);
@@ -318,6 +372,48 @@ void TCustomForm::WndProc(TMessage& message) {
     case WM_SIZE: case WM_MOVE: return WMSizeOrMove(message);
     default: return TWinControl::WndProc(message);
   }
+}
+
+namespace {
+bool ItemsShortCut(TMenuItem& parent, uint16_t shortCut) {
+  for (int i = 0; i < parent.Count(); ++i) {
+    TMenuItem* item = parent.Items(i);
+    if (item->ShortCut() == shortCut) {
+      item->InitiateAction();
+      if (!item->Enabled() || !item->Visible()) continue;
+      item->Click();
+      return true;
+    }
+    if (item->Enabled() && item->Visible() && ItemsShortCut(*item, shortCut)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool TCustomForm::IsShortCut(uint16_t shortCut) { return menu_ && ItemsShortCut(*menu_->Items(), shortCut); }
+
+bool OfferKeyToForm(const MSG& msg) {
+  const UINT m = msg.message;
+  if (m != WM_CHAR && m != WM_SYSCHAR && m != WM_KEYDOWN && m != WM_SYSKEYDOWN) return false;
+  TWinControl* target = nullptr;
+  for (HWND w = msg.hwnd; w && !target; w = GetParent(w)) target = TWinControl::FindControl(w);
+  TCustomForm* form = target ? GetParentForm(target) : nullptr;
+  if (!form) return false;
+  if (m == WM_KEYDOWN || m == WM_SYSKEYDOWN) {
+    const WPARAM key = msg.wParam;
+    if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU || key > 0xFF) return false;
+    uint16_t shortCut = static_cast<uint16_t>(key);
+    if (GetKeyState(VK_SHIFT) < 0) shortCut |= scShift;
+    if (GetKeyState(VK_CONTROL) < 0) shortCut |= scCtrl;
+    if (GetKeyState(VK_MENU) < 0) shortCut |= scAlt;
+    return form->IsShortCut(shortCut);
+  }
+  if (m == WM_CHAR) {
+    // Typing belongs to a control that takes characters (an edit); the form gets the rest.
+    const LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+    if (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) return false;
+  }
+  return form->Perform(CM_DIALOGCHAR, msg.wParam, msg.lParam) != 0;
 }
 
 TCustomForm* GetParentForm(const TControl* control) {

@@ -3,6 +3,8 @@
 // and cancel keys and Tab navigation.
 #include "framework/ui/base/WinControl.h"
 
+class TMainMenu;
+
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 const TEnumInfo& EnumInfoOf(TFormBorderStyle);
 enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -56,6 +58,14 @@ class TCustomForm : public TWinControl {
   // Frees the form once the messages now waiting have been handled.
   void Release();
 
+  // The menu bar. Every change of it reaches the window as CM_MENUCHANGED (sent, so that a native
+  // subclass of the window sees it too); the form then shows the menu's native handle again.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
+  // Runs the enabled, visible menu item whose ShortCut is `shortCut` (scShift | scCtrl | scAlt
+  // with the virtual key); false when no item has it.
+  bool IsShortCut(uint16_t shortCut);
+
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
   TNotifyEvent OnHide;
@@ -72,6 +82,7 @@ class TCustomForm : public TWinControl {
   void InitInheritedComponent();
   // Enter, Esc, Tab and arrows that no control wanted.
   virtual bool DialogKey(WPARAM key);
+  void SaveWindowState() override;
 
  private:
   void CMDialogKey(TMessage& message);
@@ -84,6 +95,11 @@ class TCustomForm : public TWinControl {
   void RestoreFocus();
   void ApplyPosition();
   void FixClientSize();
+  // Menu commands, popup opening, menu characters and owner-drawn menu items go to the menu's items.
+  bool DispatchMenuMessage(TMessage& message);
+  void AttachMenu();
+  void DetachMenu();
+  TMainMenu* menu_ = nullptr;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TBorderIcons borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
   TPosition position_ = TPosition::poDesigned;
@@ -101,6 +117,11 @@ class TForm : public TCustomForm {
  public:
   using TCustomForm::TCustomForm;
 };
+
+// Keys offered to the form of the control they go to, before they are dispatched: a key down that
+// is a menu item's shortcut runs the item; a character key (WM_CHAR the focused control does not
+// take, or any WM_SYSCHAR) goes to the form as CM_DIALOGCHAR. True when the form used the key.
+bool OfferKeyToForm(const MSG& msg);
 
 // The form that holds a control, or null.
 TCustomForm* GetParentForm(const TControl* control);

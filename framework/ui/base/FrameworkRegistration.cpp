@@ -5,6 +5,7 @@
 #include "framework/ui/dialogs/DialogRegistration.h"
 #include "framework/ui/base/Form.h"
 #include "framework/ui/graphics/GraphicsRegistration.h"
+#include "framework/ui/menus/MenuRegistration.h"
 #include "framework/ui/controls/ListView.h"
 #include "framework/ui/controls/Panel.h"
 #include "framework/ui/controls/SpeedButton.h"
@@ -18,4 +19,5 @@ void RegisterFrameworkClasses() {
   RegisterDialogClasses();
   RegisterDialogControlClasses();
   RegisterCommonControlClasses();
+  RegisterMenuClasses();
 }

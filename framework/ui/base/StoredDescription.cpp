@@ -279,6 +279,8 @@ class Reader {
     loaded_.push_back(component);
     if (component->Is<TControl>() && enclosing.Is<TWinControl>())
       static_cast<TControl*>(component)->SetParent(static_cast<TWinControl*>(&enclosing));
+    else if (enclosing.Is<TComponent>() && &enclosing != &root_)
+      component->SetParentComponent(static_cast<TComponent*>(&enclosing));
     ReadBody(*component);
   }
 

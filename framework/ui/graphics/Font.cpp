@@ -146,3 +146,44 @@ void TFont::Assign(const TPersistent& source) {
   pitch_ = other->pitch_;
   Changed();
 }
+
+void TFont::SetLogFont(const LOGFONTW& font) {
+  TFont other;
+  other.name_ = String(font.lfFaceName, wcsnlen(font.lfFaceName, LF_FACESIZE));
+  if (other.name_.empty()) other.name_ = name_;
+  other.height_ = font.lfHeight;
+  other.charset_ = font.lfCharSet;
+  other.color_ = color_;
+  other.style_ = TFontStyles{};
+  if (font.lfWeight >= FW_BOLD) other.style_.Include(TFontStyle::fsBold);
+  if (font.lfItalic) other.style_.Include(TFontStyle::fsItalic);
+  if (font.lfUnderline) other.style_.Include(TFontStyle::fsUnderline);
+  if (font.lfStrikeOut) other.style_.Include(TFontStyle::fsStrikeOut);
+  switch (font.lfPitchAndFamily & 0x3) {
+    case FIXED_PITCH: other.pitch_ = TFontPitch::fpFixed; break;
+    case VARIABLE_PITCH: other.pitch_ = TFontPitch::fpVariable; break;
+    default: other.pitch_ = TFontPitch::fpDefault; break;
+  }
+  Assign(other);
+}
+
+namespace {
+bool ReadNonClientMetrics(NONCLIENTMETRICSW& metrics) {
+  // Systems before Vista refuse the size that includes iPaddedBorderWidth.
+  metrics = NONCLIENTMETRICSW{};
+  metrics.cbSize = sizeof(metrics);
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) return true;
+  metrics.cbSize = sizeof(metrics) - sizeof(metrics.iPaddedBorderWidth);
+  return SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0) != FALSE;
+}
+}  // namespace
+
+void AssignMenuFont(TFont& font) {
+  NONCLIENTMETRICSW metrics;
+  if (ReadNonClientMetrics(metrics)) font.SetLogFont(metrics.lfMenuFont);
+}
+
+void AssignCaptionFont(TFont& font) {
+  NONCLIENTMETRICSW metrics;
+  if (ReadNonClientMetrics(metrics)) font.SetLogFont(metrics.lfCaptionFont);
+}

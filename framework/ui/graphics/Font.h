@@ -49,6 +49,9 @@ class TFont : public TGraphicsObject {
   HFONT Handle();
   bool HandleAllocated() const { return static_cast<bool>(handle_); }
 
+  // Takes name, height, character set, style and pitch from a LOGFONT: one change at most.
+  void SetLogFont(const LOGFONTW& font);
+
   // Copies every property (not the handle, not OnChange); one change when any differed.
   void Assign(const TPersistent& source) override;
 
@@ -64,3 +67,8 @@ class TFont : public TGraphicsObject {
   TFontPitch pitch_;
   TOwnedFont handle_;
 };
+
+// The system's menu and caption fonts (SPI_GETNONCLIENTMETRICS), given to `font`; the font is
+// left as it was when the system does not answer.
+void AssignMenuFont(TFont& font);
+void AssignCaptionFont(TFont& font);

@@ -1,0 +1,3 @@
+#pragma once
+// Makes the menu components creatable by class name from stored descriptions.
+void RegisterMenuClasses();
