@@ -76,6 +76,11 @@ void TBitBtn::DrawItem(const DRAWITEMSTRUCT& item) {
 
   TMemoryDC memory(item.hDC);
   TOwnedBitmap buffer(CreateCompatibleBitmap(item.hDC, w, h));
+  if (!buffer) {
+    // Out of GDI memory: leave this paint out rather than copy an empty buffer over the button.
+    OutputDebugStringW((L"Korvel: no paint buffer for " + Name() + L" (TBitBtn)\n").c_str());
+    return;
+  }
   TSelectObject useBuffer(memory, buffer);
   TSelectObject useFont(memory, Font()->Handle());
   RECT face{0, 0, w, h};
