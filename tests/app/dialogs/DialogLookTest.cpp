@@ -57,8 +57,9 @@ TEST_F(DialogTest, EachDialogShowsAsDescribedAndIsFreedAfterwards) {
       EXPECT_EQ(f.Font()->Name(), c.fontName);
       EXPECT_EQ(f.Font()->Height(), c.fontHeight);
       EXPECT_EQ(f.Font()->Charset(), c.charset);
-      // The launch alone owns the dialog; it belongs to the main window only as a window.
-      EXPECT_EQ(form1->ComponentCount(), componentsBefore) << "the dialog is one of the main window's components";
+      // The main window owns the dialog while it shows, as a component and as a window.
+      EXPECT_EQ(f.Owner(), form1);
+      EXPECT_EQ(form1->ComponentCount(), componentsBefore + 1);
       EXPECT_EQ(GetWindow(dialog, GW_OWNER), form1->Handle()) << "the dialog's window does not belong to the main window";
       EXPECT_FALSE(IsWindowEnabled(form1->Handle())) << "the main window is disabled while a dialog shows";
       if (!c.items.empty()) {
