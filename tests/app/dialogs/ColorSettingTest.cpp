@@ -77,7 +77,9 @@ TEST_F(ColorSettingTest, WritesThePickedColourAsDecimalTextOnlyWhenConfirmed) {
     LaunchColor(scratch.Sub(L"Settings"), c.steps);
     EXPECT_EQ(ReadString(HKEY_CURRENT_USER, scratch.Sub(L"Settings"), L"Anchor Color"), c.written);
     EXPECT_EQ(boxes.size(), openedOn.size() + (c.written ? 1 : 0));
-    if (c.written) EXPECT_EQ(boxes.back(), (TBoxSeen{L"提示", L"修改完成"}));
+    if (c.written) {
+      EXPECT_EQ(boxes.back(), (TBoxSeen{L"提示", L"修改完成"}));
+    }
     // Each new dialog starts on black, never on the panel's colour.
     ASSERT_FALSE(openedOn.empty());
     EXPECT_EQ(openedOn[0], L"0,0,0");

@@ -403,7 +403,9 @@ TEST_F(DialogTweakTest, EnteredTextIsWrittenOrRefused) {
     Drive(c.Id, {Type(e.Typed), ClickButton(L"OKButton")});
     if (c.Number) {
       EXPECT_EQ(ReadDword(c.Root, c.Key, c.Value), e.Dword);
-      if (!e.Dword) EXPECT_FALSE(ReadValue(c.Root, c.Key, c.Value)) << "nothing written";
+      if (!e.Dword) {
+        EXPECT_FALSE(ReadValue(c.Root, c.Key, c.Value)) << "nothing written";
+      }
     } else {
       EXPECT_EQ(ReadString(c.Root, c.Key, c.Value), e.Text);
     }

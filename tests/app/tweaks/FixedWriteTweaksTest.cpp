@@ -72,7 +72,7 @@ TEST_F(FixedWriteTweakTest, FailingWritesShowTheRegistryErrorAndNoSuccess) {
     SetString(HKEY_USERS, kDefaultDesktop, c.FailingValue, L"before");
     WriteLock lock(HKEY_USERS, kDefaultDesktop);
     DialogWatcher watcher;
-    watcher.OnDialog = [&](HWND dialog, const TSeenDialog& seen) {
+    watcher.OnDialog = [&](HWND dialog, const TSeenDialog&) {
       if (c.Id == 205 && watcher.Dialogs().empty()) TypeFileName(dialog, folder.File(L"a.bmp"));
       return 0;
     };

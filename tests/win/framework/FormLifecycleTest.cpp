@@ -108,7 +108,9 @@ TEST(FormLifecycleTest, ModalShowingWithoutAnApplicationIsRefused) {
   EXPECT_EQ(value, L"x");
   // Nothing stays disabled or shown by the refused showing.
   for (int i = 0; i < Screen.FormCount(); ++i) {
-    if (Screen.Forms(i)->HandleAllocated()) EXPECT_FALSE(IsWindowVisible(Screen.Forms(i)->Handle()));
+    if (Screen.Forms(i)->HandleAllocated()) {
+      EXPECT_FALSE(IsWindowVisible(Screen.Forms(i)->Handle()));
+    }
   }
 }
 
