@@ -4,7 +4,7 @@
 #include <map>
 
 #include "framework/core/Exceptions.h"
-#include "framework/ui/base/Application.h"
+#include "framework/ui/base/CallbackBarrier.h"
 #include "framework/ui/base/MessageCrackers.h"
 #include "framework/ui/graphics/Font.h"
 #include "framework/ui/graphics/GdiHandles.h"
@@ -155,12 +155,7 @@ LRESULT CALLBACK TWinControl::StdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPA
   if (!control) return CallWindowProcW(BaseProcOf(hwnd), hwnd, msg, wParam, lParam);
   TMessage message{msg, wParam, lParam, 0};
   ++control->dispatchDepth_;
-  try {
-    control->WindowProc(message);
-  } catch (...) {
-    // No exception may unwind through the system's frames: show it and carry on.
-    if (Application) Application->HandleException(control);
-  }
+  CallbackBarrier(control, [&] { control->WindowProc(message); });
   --control->dispatchDepth_;
   if (msg == WM_NCDESTROY) {
     RemovePropW(hwnd, kControlProp);
