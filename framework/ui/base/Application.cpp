@@ -101,6 +101,8 @@ bool TApplication::ProcessMessage() {
     terminated_ = true;
     return true;
   }
+  // Ctrl+F4 and Ctrl+F6 of the main form's MDI children.
+  if (mainForm_ && mainForm_->ClientHandle() && TranslateMDISysAccel(mainForm_->ClientHandle(), &msg)) return true;
   try {
     if (IsDialogMessage(msg)) return true;
   } catch (...) {
