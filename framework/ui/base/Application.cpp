@@ -4,6 +4,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/Text.h"
+#include "framework/ui/base/CallbackBarrier.h"
 #include "framework/ui/base/Form.h"
 #include "framework/ui/base/FrameworkRegistration.h"
 #include "framework/ui/base/Published.h"
@@ -26,6 +27,7 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
 TApplication::~TApplication() {
   // Forms first (they may still talk to the application while they close), then its window.
   Destroying();
+  RunShutdownHooks();
   if (handle_) DestroyWindow(handle_);
   if (Application == this) Application = nullptr;
 }
@@ -58,7 +60,17 @@ void TApplication::Initialize() {
 }
 
 LRESULT CALLBACK TApplication::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcW(hwnd, msg, wParam, lParam);
+  return CallbackBarrier(Application, LRESULT{0}, [&] { return DefWindowProcW(hwnd, msg, wParam, lParam); });
+}
+
+void TApplication::AddShutdownHook(std::function<void()> proc) { shutdownHooks_.push_back(std::move(proc)); }
+
+void TApplication::RunShutdownHooks() {
+  while (!shutdownHooks_.empty()) {
+    std::function<void()> proc = std::move(shutdownHooks_.back());
+    shutdownHooks_.pop_back();
+    CallbackBarrier(this, proc);
+  }
 }
 
 void TApplication::Run() {
@@ -89,6 +101,8 @@ bool TApplication::ProcessMessage() {
     terminated_ = true;
     return true;
   }
+  // Ctrl+F4 and Ctrl+F6 of the main form's MDI children.
+  if (mainForm_ && mainForm_->ClientHandle() && TranslateMDISysAccel(mainForm_->ClientHandle(), &msg)) return true;
   try {
     if (IsDialogMessage(msg) || OfferKeyToForm(msg)) return true;
   } catch (...) {
@@ -161,11 +175,13 @@ struct DisableContext {
 };
 BOOL CALLBACK DisableOne(HWND hwnd, LPARAM lParam) {
   auto* ctx = reinterpret_cast<DisableContext*>(lParam);
-  if (hwnd != ctx->keep && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
-    ctx->list->push_back(hwnd);
-    EnableWindow(hwnd, FALSE);
-  }
-  return TRUE;
+  return CallbackBarrier(Application, FALSE, [&] {
+    if (hwnd != ctx->keep && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+      ctx->list->push_back(hwnd);
+      EnableWindow(hwnd, FALSE);
+    }
+    return TRUE;
+  });
 }
 }  // namespace
 

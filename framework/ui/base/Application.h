@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <vector>
 
 #include "framework/ui/base/Component.h"
 
@@ -51,10 +52,18 @@ class TApplication : public TComponent {
   // while it is shown, so nothing can be confirmed twice.
   int MessageBox(const String& text, const String& caption, UINT flags);
 
+  // Runs `proc` when the application object goes: after its forms are freed and before static
+  // destructors, so that what outlives every form (the skin manager) is freed in a known order.
+  // Hooks run in reverse order of registration; an exception in one reaches the error box and
+  // the others still run.
+  void AddShutdownHook(std::function<void()> proc);
+
  private:
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   bool IsDialogMessage(MSG& msg);
+  void RunShutdownHooks();
   HWND handle_ = nullptr;
+  std::vector<std::function<void()>> shutdownHooks_;
   String title_;
   TCustomForm* mainForm_ = nullptr;
   bool terminated_ = false;

@@ -12,6 +12,8 @@ void TControlCanvas::BeginPaint(HDC dc) {
 void TControlCanvas::EndPaint() { SetHandle(nullptr); }
 
 void TControlCanvas::CreateHandle() {
+  // Outside a paint the DC is taken for one drawing call at a time: the origin is the control's
+  // place now (it may have moved since the last call) and the cache DC goes back right after.
   TWinControl* parent = control_->Parent();
   if (!parent || !parent->HandleAllocated()) return;
   window_ = parent->Handle();
@@ -20,11 +22,18 @@ void TControlCanvas::CreateHandle() {
   RECT b = control_->BoundsRect();
   SetViewportOrgEx(windowDC_, b.left, b.top, nullptr);
   IntersectClipRect(windowDC_, 0, 0, b.right - b.left, b.bottom - b.top);
+  MoveToEx(windowDC_, penPos_.x, penPos_.y, nullptr);  // a line drawn over several calls goes on
   SetHandle(windowDC_);
+}
+
+void TControlCanvas::Changed() {
+  TCanvas::Changed();
+  FreeWindowDC();
 }
 
 void TControlCanvas::FreeWindowDC() {
   if (!windowDC_) return;
+  GetCurrentPositionEx(windowDC_, &penPos_);
   SetHandle(nullptr);
   SetViewportOrgEx(windowDC_, 0, 0, nullptr);
   ReleaseDC(window_, windowDC_);

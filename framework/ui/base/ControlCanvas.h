@@ -1,6 +1,7 @@
 #pragma once
 // The canvas of a windowless control: the paint DC while its parent paints it, and otherwise the
-// parent window's DC with the origin moved to the control and drawing clipped to it.
+// parent window's DC with the origin moved to the control and drawing clipped to it, taken for
+// each drawing call and released after it.
 #include "framework/ui/graphics/Canvas.h"
 
 class TControl;
@@ -15,12 +16,14 @@ class TControlCanvas : public TCanvas {
 
  protected:
   void CreateHandle() override;
+  void Changed() override;
 
  private:
   void FreeWindowDC();
   TControl* control_;
   HWND window_ = nullptr;
   HDC windowDC_ = nullptr;
+  POINT penPos_{0, 0};
 };
 
 // Lends a paint DC to a control's canvas for one paint; the canvas lets it go (its own objects

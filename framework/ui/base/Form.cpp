@@ -69,6 +69,7 @@ TCustomForm::~TCustomForm() {
   Screen.RemoveForm(this);
   DetachMenu();  // a menu left on the window would be destroyed with it
   Destroying();
+  if (formStyle_ == TFormStyle::fsMDIChild) DestroyWnd();  // through the client, while this is a form
 }
 
 void TCustomForm::InitInheritedComponent() {
@@ -138,7 +139,13 @@ void TCustomForm::CreateParams(TCreateParams& params) {
   // Dialogs belong to the main form (they stay above it); the main form stands alone.
   TCustomForm* main = Application ? Application->MainForm() : nullptr;
   params.WndParent = main && main != this && main->HandleAllocated() ? main->Handle() : nullptr;
-  if (!params.WndParent) params.ExStyle |= WS_EX_APPWINDOW;
+  if (formStyle_ == TFormStyle::fsMDIChild) {
+    params.Style = (params.Style & ~static_cast<DWORD>(WS_POPUP)) | WS_CHILD;
+    params.ExStyle |= WS_EX_MDICHILD;
+    params.WndParent = MDIClientForChild();
+  } else if (!params.WndParent) {
+    params.ExStyle |= WS_EX_APPWINDOW;
+  }
   RECT r{0, 0, clientWidth_ >= 0 ? clientWidth_ : Width(), clientHeight_ >= 0 ? clientHeight_ : Height()};
   AdjustWindowRectEx(&r, params.Style, FALSE, params.ExStyle);
   params.Width = r.right - r.left;
@@ -147,6 +154,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 
 void TCustomForm::CreateHandleDone() {
   AttachMenu();
+  if (formStyle_ == TFormStyle::fsMDIForm) CreateMDIClient();
   FixClientSize();
 }
 
@@ -212,7 +220,8 @@ void TCustomForm::Show() {
   if (!Visible()) ApplyPosition();
   TControl::SetVisible(true);
   ShowWindow(Handle(), SW_SHOWNORMAL);
-  SetForegroundWindow(Handle());
+  if (formStyle_ == TFormStyle::fsMDIChild) SendMessageW(GetParent(Handle()), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(Handle()), 0);
+  else SetForegroundWindow(Handle());
   if (OnShow) OnShow(this);
   if (!activeControl_) SelectNext(nullptr, true);
   else activeControl_->SetFocus();
@@ -263,6 +272,75 @@ void TCustomForm::Close() {
 
 void TCustomForm::Release() {
   if (HandleAllocated()) PostMessageW(Handle(), CM_RELEASE, 0, 0);
+}
+
+void TCustomForm::SetFormStyle(TFormStyle v) {
+  const auto isMdi = [](TFormStyle s) { return s == TFormStyle::fsMDIForm || s == TFormStyle::fsMDIChild; };
+  if (v != formStyle_ && HandleAllocated() && (isMdi(v) || isMdi(formStyle_)))
+    throw Exception(L"窗体 " + Name() + L" 已经创建, 不能改变 MDI 样式");
+  formStyle_ = v;
+}
+
+HWND TCustomForm::MDIClientForChild() const {
+  TCustomForm* main = Application ? Application->MainForm() : nullptr;
+  TCustomForm* frame = main && main->FormStyle() == TFormStyle::fsMDIForm ? main : nullptr;
+  for (int i = 0; !frame && i < Screen.FormCount(); ++i)
+    if (Screen.Forms(i)->FormStyle() == TFormStyle::fsMDIForm) frame = Screen.Forms(i);
+  if (!frame) throw Exception(L"不能创建 MDI 子窗体 " + Name() + L": 没有 MDI 父窗体");
+  frame->HandleNeeded();
+  if (!frame->clientHandle_) throw Exception(L"不能创建 MDI 子窗体 " + Name() + L": MDI 父窗体没有客户窗口");
+  return frame->clientHandle_;
+}
+
+void TCustomForm::CreateMDIClient() {
+  CLIENTCREATESTRUCT ccs{nullptr, 0xFF00};  // child ids far above any control id of ours
+  RECT r;
+  GetClientRect(Handle(), &r);
+  clientHandle_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0,
+                                  r.right, r.bottom, Handle(), nullptr, GetModuleHandleW(nullptr), &ccs);
+  if (!clientHandle_) throw Exception(L"无法创建 MDI 客户窗口");
+}
+
+void TCustomForm::DestroyWnd() {
+  // The client keeps a list of its children: a child leaves through it.
+  HWND window = HandleAllocated() ? Handle() : nullptr;
+  if (formStyle_ == TFormStyle::fsMDIChild && IsWindow(GetParent(window)))
+    SendMessageW(GetParent(window), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+  if (HandleAllocated()) TWinControl::DestroyWnd();
+  clientHandle_ = nullptr;
+}
+
+void TCustomForm::DefaultHandler(TMessage& message) {
+  // An MDI frame and an MDI child hand what they leave to the system's MDI procedures, which
+  // size the client, switch children and merge the system menus.
+  if (HandleAllocated() && clientHandle_) {
+    message.Result = DefFrameProcW(Handle(), clientHandle_, message.Msg, message.WParam, message.LParam);
+  } else if (HandleAllocated() && formStyle_ == TFormStyle::fsMDIChild) {
+    message.Result = DefMDIChildProcW(Handle(), message.Msg, message.WParam, message.LParam);
+  } else {
+    TWinControl::DefaultHandler(message);
+  }
+}
+
+std::vector<TCustomForm*> TCustomForm::MDIChildList() const {
+  std::vector<TCustomForm*> list;
+  if (!clientHandle_) return list;
+  for (int i = 0; i < Screen.FormCount(); ++i) {
+    TCustomForm* f = Screen.Forms(i);
+    if (f->FormStyle() == TFormStyle::fsMDIChild && f->HandleAllocated() && GetParent(f->Handle()) == clientHandle_)
+      list.push_back(f);
+  }
+  return list;
+}
+
+int TCustomForm::MDIChildCount() const { return static_cast<int>(MDIChildList().size()); }
+
+TCustomForm* TCustomForm::MDIChildren(int index) const { return MDIChildList().at(static_cast<size_t>(index)); }
+
+TCustomForm* TCustomForm::ActiveMDIChild() const {
+  if (!clientHandle_) return nullptr;
+  return Screen.FindForm(reinterpret_cast<HWND>(SendMessageW(clientHandle_, WM_MDIGETACTIVE, 0, 0)));
 }
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
@@ -354,6 +432,8 @@ void TCustomForm::WMSizeOrMove(TMessage& message) {
   if (HandleAllocated() && !IsIconic(Handle())) {
     RECT r;
     GetWindowRect(Handle(), &r);
+    if (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_CHILD)  // an MDI child: client coordinates
+      MapWindowPoints(HWND_DESKTOP, GetParent(Handle()), reinterpret_cast<POINT*>(&r), 2);
     left_ = r.left;
     top_ = r.top;
     width_ = r.right - r.left;

@@ -35,7 +35,9 @@ class TCustomForm : public TWinControl {
   TPosition Position() const { return position_; }
   void SetPosition(TPosition v) { position_ = v; }
   TFormStyle FormStyle() const { return formStyle_; }
-  void SetFormStyle(TFormStyle v) { formStyle_ = v; }
+  // Switching into or out of an MDI style once the window exists is refused with an exception:
+  // the window would have to change parent and procedure under its children.
+  void SetFormStyle(TFormStyle v);
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult v) { modalResult_ = v; }
   bool KeyPreview() const { return keyPreview_; }
@@ -50,6 +52,14 @@ class TCustomForm : public TWinControl {
   // Moves the focus to the next (or previous) control in tab order.
   void SelectNext(TWinControl* current, bool forward);
   bool Active() const;
+
+  // MDI. A form with fsMDIForm owns an MDI client window that holds its fsMDIChild forms; an
+  // MDI child lives in the client of the main form when that is an MDI form, else of the first
+  // MDI form of the screen, and refuses to be created without one.
+  HWND ClientHandle() const { return clientHandle_; }
+  TCustomForm* ActiveMDIChild() const;
+  int MDIChildCount() const;
+  TCustomForm* MDIChildren(int index) const;  // in the screen's order of forms
 
   void Show();
   int ShowModal();
@@ -78,6 +88,8 @@ class TCustomForm : public TWinControl {
  protected:
   void CreateParams(TCreateParams& params) override;
   void CreateHandleDone() override;
+  void DestroyWnd() override;
+  void DefaultHandler(TMessage& message) override;
   // Reads the stored description named after the form's class (the root of the description is the form).
   void InitInheritedComponent();
   // Enter, Esc, Tab and arrows that no control wanted.
@@ -100,6 +112,10 @@ class TCustomForm : public TWinControl {
   void AttachMenu();
   void DetachMenu();
   TMainMenu* menu_ = nullptr;
+  void CreateMDIClient();
+  HWND MDIClientForChild() const;
+  std::vector<TCustomForm*> MDIChildList() const;
+  HWND clientHandle_ = nullptr;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TBorderIcons borderIcons_{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
   TPosition position_ = TPosition::poDesigned;

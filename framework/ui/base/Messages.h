@@ -25,6 +25,9 @@ constexpr UINT CM_DIALOGKEY = CM_BASE + 0x40;   // a navigation key offered to t
 constexpr UINT CM_DIALOGCHAR = CM_BASE + 0x41;  // a character key no control handled
 constexpr UINT CM_MENUCHANGED = CM_BASE + 0x42; // a form's menu changed
 constexpr UINT CM_BUTTONPRESSED = CM_BASE + 0x43; // a grouped button went down (WParam = group)
+// A control's window is being recreated: WParam 0 just before the old window goes, 1 once the new
+// one exists. Sent to the control and every windowed control beneath it, through their windows.
+constexpr UINT CM_RECREATEWND = CM_BASE + 0x50;
 
 // Notifications reflected by the parent to the child control that caused them.
 constexpr UINT CN_BASE = 0xBC00;

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "framework/core/Exceptions.h"
-#include "framework/ui/base/Application.h"
+#include "framework/ui/base/CallbackBarrier.h"
 #include "framework/ui/base/MessageCrackers.h"
 #include "framework/ui/graphics/Font.h"
 #include "framework/ui/graphics/GdiHandles.h"
@@ -38,6 +38,8 @@ const TClassInfo& TWinControl::StaticClass() {
   static const TClassInfo info = rtti::Describe<TWinControl, TControl>(
       L"TWinControl", {rtti::Prop<TWinControl>(L"TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder),
                        rtti::Prop<TWinControl>(L"TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop),
+                       rtti::Prop<TWinControl>(L"DoubleBuffered", &TWinControl::DoubleBuffered,
+                                               &TWinControl::SetDoubleBuffered),
                        rtti::Event<TWinControl>(L"OnEnter", &TWinControl::OnEnter),
                        rtti::Event<TWinControl>(L"OnExit", &TWinControl::OnExit)});
   return info;
@@ -155,12 +157,7 @@ LRESULT CALLBACK TWinControl::StdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPA
   if (!control) return CallWindowProcW(BaseProcOf(hwnd), hwnd, msg, wParam, lParam);
   TMessage message{msg, wParam, lParam, 0};
   ++control->dispatchDepth_;
-  try {
-    control->WindowProc(message);
-  } catch (...) {
-    // No exception may unwind through the system's frames: show it and carry on.
-    if (Application) Application->HandleException(control);
-  }
+  CallbackBarrier(control, [&] { control->WindowProc(message); });
   --control->dispatchDepth_;
   if (msg == WM_NCDESTROY) {
     RemovePropW(hwnd, kControlProp);
@@ -211,8 +208,37 @@ void TWinControl::DestroyWnd() {
 
 void TWinControl::RecreateWnd() {
   if (!handle_) return;
-  DestroyHandle();
-  HandleNeeded();
+  struct TRecreating {
+    bool& flag;
+    explicit TRecreating(bool& f) : flag(f) { flag = true; }
+    ~TRecreating() { flag = false; }
+  };
+  {
+    TRecreating recreating(recreating_);
+    NotifyRecreation(0);
+    DestroyHandle();
+    HandleNeeded();
+  }
+  NotifyRecreation(1);
+}
+
+bool TWinControl::Recreating() const {
+  for (const TWinControl* c = this; c; c = c->Parent())
+    if (c->recreating_) return true;
+  return false;
+}
+
+void TWinControl::NotifyRecreation(WPARAM stage) {
+  // Through the window, so that native subclasses hear it as well as WindowProc hooks.
+  if (handle_) SendMessageW(handle_, CM_RECREATEWND, stage, 0);
+  for (TControl* child : std::vector<TControl*>(controls_))
+    if (child->IsWindowed()) static_cast<TWinControl*>(child)->NotifyRecreation(stage);
+}
+
+void TWinControl::SetDoubleBuffered(bool v) {
+  if (v == doubleBuffered_) return;
+  doubleBuffered_ = v;
+  Invalidate();
 }
 
 void TWinControl::UpdateZOrder() {
@@ -423,9 +449,13 @@ void TWinControl::PaintWindow(HDC dc) {
 bool TWinControl::SelfPainted() const { return ownerPaints_ || defWndProc_ == DefWindowProcW; }
 
 void TWinControl::WMPaint(TMessage& message) {
-  if (!SelfPainted()) {
+  if (!SelfPainted() && !doubleBuffered_) {
     // A system control paints itself; our windowless children on it are not supported.
     Inherited(message);
+    return;
+  }
+  if (HDC dc = TWMPaint(message).DC; dc && !SelfPainted()) {
+    PrintSystemClass(dc);
     return;
   }
   if (HDC dc = TWMPaint(message).DC) {
@@ -458,8 +488,19 @@ void TWinControl::WMPaint(TMessage& message) {
   BitBlt(screen, r.left, r.top, w, h, memory, 0, 0, SRCCOPY);
 }
 
+void TWinControl::PrintSystemClass(HDC dc) {
+  // The class draws into our buffer instead of the screen: background first, in the control's
+  // colour and then as the class erases it, then the client area.
+  RECT r = ClientRect();
+  FillRect(dc, &r, ColorBrush());
+  TMessage erase{WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0, 0};
+  DefaultHandler(erase);
+  TMessage print{WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND, 0};
+  DefaultHandler(print);
+}
+
 void TWinControl::WMEraseBkgnd(TMessage& message) {
-  if (SelfPainted()) {
+  if (SelfPainted() || doubleBuffered_) {
     message.Result = 1;  // the background is part of the off-screen composition
     return;
   }

@@ -66,8 +66,17 @@ class TWinControl : public TControl {
 
   void WndProc(TMessage& message) override;
   void DefaultHandler(TMessage& message) override;
-  // Destroys the window and creates it again, keeping the control's state.
+  // Destroys the window and creates it again, keeping the control's state. The control and
+  // every windowed control beneath it get CM_RECREATEWND before and after, and Recreating() is
+  // true in between, so a hook that sees WM_NCDESTROY can tell recreation from the end.
   void RecreateWnd();
+  bool Recreating() const;
+  // Paint through an off-screen buffer: WM_PAINT reaches WindowProc with the memory DC in
+  // WParam, the system class (for controls built on one) paints into it with WM_PRINTCLIENT,
+  // whatever comes after in WindowProc paints over that, and one copy goes to the screen.
+  // Controls the framework paints itself are always buffered.
+  bool DoubleBuffered() const { return doubleBuffered_; }
+  void SetDoubleBuffered(bool v);
   // The brush that erases the background in the control's colour.
   HBRUSH ColorBrush();
 
@@ -120,6 +129,8 @@ class TWinControl : public TControl {
   // Puts a child last in the z-order (above its siblings), for TControl::BringToFront.
   void MoveToFront(TControl* control);
   void SaveSubtreeState();
+  void NotifyRecreation(WPARAM stage);
+  void PrintSystemClass(HDC dc);
   void DestroyHandle();
   HFONT FontHandle();
 
@@ -136,6 +147,8 @@ class TWinControl : public TControl {
   bool destroyingHandle_ = false;
   int dispatchDepth_ = 0;  // dispatches of this control's window now on the stack
   bool freeAfterDispatch_ = false;
+  bool recreating_ = false;
+  bool doubleBuffered_ = false;
 };
 
 // The control (windowed or not) under the mouse for the whole thread: hover tracking across windows.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "framework/ui/base/CallbackBarrier.h"
+
 namespace {
 struct TDialogErrorName {
   DWORD Code;
@@ -40,8 +42,10 @@ namespace {
 thread_local int windowsCreated = 0;
 
 LRESULT CALLBACK CountCreations(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HCBT_CREATEWND) ++windowsCreated;
-  return CallNextHookEx(nullptr, code, wParam, lParam);
+  return CallbackBarrier(nullptr, LRESULT{0}, [&] {
+    if (code == HCBT_CREATEWND) ++windowsCreated;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  });
 }
 
 // Counts window creations for the life of this scope.
