@@ -10,6 +10,75 @@ object GalleryForm: TGalleryForm
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
   Font.Style = []
+  Menu = MainMenu1
+  object MainMenu1: TMainMenu
+    object File1: TMenuItem
+      Caption = '文件(&F)'
+      object New1: TMenuItem
+        Caption = '新建(&N)'
+        ShortCut = 16462
+      end
+      object Open1: TMenuItem
+        Caption = '打开(&O)...'
+        ShortCut = 16463
+      end
+      object N1: TMenuItem
+        Caption = '-'
+      end
+      object Checked1: TMenuItem
+        Caption = '已选中的项'
+        Checked = True
+      end
+      object Disabled1: TMenuItem
+        Caption = '不可用的项'
+        Enabled = False
+      end
+      object N2: TMenuItem
+        Caption = '-'
+      end
+      object Exit1: TMenuItem
+        Caption = '退出(&X)'
+        OnClick = Exit1Click
+      end
+    end
+    object Edit1Menu: TMenuItem
+      Caption = '编辑(&E)'
+      object Cut1: TMenuItem
+        Caption = '剪切(&T)'
+        ShortCut = 16472
+      end
+      object Copy1: TMenuItem
+        Caption = '复制(&C)'
+        ShortCut = 16451
+      end
+      object Paste1: TMenuItem
+        Caption = '粘贴(&P)'
+        ShortCut = 16470
+      end
+    end
+    object Help1: TMenuItem
+      Caption = '帮助(&H)'
+      object About1: TMenuItem
+        Caption = '关于(&A)'
+      end
+    end
+  end
+  object PopupMenu1: TPopupMenu
+    object Refresh1: TMenuItem
+      Caption = '刷新(&R)'
+    end
+    object N3: TMenuItem
+      Caption = '-'
+    end
+    object Details1: TMenuItem
+      Caption = '详细信息(&D)'
+      Checked = True
+    end
+    object Remove1: TMenuItem
+      Caption = '删除(&L)'
+      Enabled = False
+    end
+  end
   object ToolBar1: TToolBar
     Left = 0
     Top = 0
@@ -258,6 +327,7 @@ object GalleryForm: TGalleryForm
         Width = 90
       end>
     ViewStyle = vsReport
+    PopupMenu = PopupMenu1
     TabOrder = 12
   end
   object ScrollBar1: TScrollBar

@@ -5,17 +5,17 @@
 #include "framework/ui/controls/ListView.h"
 
 const TClassInfo& TGalleryForm::StaticClass() {
-  static const TClassInfo info = rtti::Describe<TGalleryForm, TForm>(L"TGalleryForm");
+  static const TClassInfo info = rtti::Describe<TGalleryForm, TForm>(
+      L"TGalleryForm", {}, {rtti::Method(L"Exit1Click", &TGalleryForm::Exit1Click)});
   return info;
 }
 
 TGalleryForm::TGalleryForm(TComponent* owner) : TForm(owner) {
   InitInheritedComponent();
   FillListView();
-  // MENUS: the gallery's main menu (MainMenu1, the form's Menu) and a popup menu (PopupMenu1, on
-  // the list view) belong here and in Gallery.dfm once TMainMenu and TPopupMenu exist in
-  // framework/ui/menus/.
 }
+
+void TGalleryForm::Exit1Click(TObject*) { Close(); }
 
 void TGalleryForm::FillListView() {
   // Stored descriptions carry no list items: the rows are made here.

@@ -14,6 +14,8 @@ class TGalleryForm : public TForm {
   // Rows for the list view: enough that it scrolls both ways.
   static constexpr int kListRows = 20;
 
+  void Exit1Click(TObject* sender);
+
  private:
   void FillListView();
 };

@@ -63,6 +63,11 @@ LRESULT CALLBACK TApplication::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
   return CallbackBarrier(Application, LRESULT{0}, [&] { return DefWindowProcW(hwnd, msg, wParam, lParam); });
 }
 
+void TApplication::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == TOperation::opRemove && component == mainForm_) mainForm_ = nullptr;
+}
+
 void TApplication::AddShutdownHook(std::function<void()> proc) { shutdownHooks_.push_back(std::move(proc)); }
 
 void TApplication::RunShutdownHooks() {

@@ -58,6 +58,10 @@ class TApplication : public TComponent {
   // the others still run.
   void AddShutdownHook(std::function<void()> proc);
 
+ protected:
+  // A freed main form is forgotten, so that the next form created becomes the main form.
+  void Notification(TComponent* component, TOperation operation) override;
+
  private:
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   bool IsDialogMessage(MSG& msg);

@@ -1,4 +1,5 @@
 #include "framework/ui/base/Control.h"
+#include "framework/ui/menus/PopupMenu.h"
 
 #include "framework/ui/graphics/Font.h"
 #include "framework/ui/base/MessageCrackers.h"
@@ -64,6 +65,7 @@ const TClassInfo& TControl::StaticClass() {
        rtti::Prop<TControl>(L"Caption", &TControl::Text, &TControl::SetText),
        rtti::Prop<TControl>(L"Text", &TControl::Text, &TControl::SetText),
        rtti::Prop<TControl>(L"Hint", &TControl::Hint, &TControl::SetHint),
+       rtti::Reference<TControl>(L"PopupMenu", &TControl::SetPopupMenu),
        rtti::Prop<TControl>(L"Align", &TControl::Align, &TControl::SetAlign),
        rtti::Object<TControl>(L"Font", [](TControl& c) -> TPersistent* { return c.Font(); }),
        rtti::Prop<TControl>(L"ParentFont", &TControl::ParentFont, &TControl::SetParentFont),
@@ -308,4 +310,16 @@ TShiftState KeysToShiftState(WPARAM keys) {
   if (keys & MK_MBUTTON) s.Include(TShiftStateItem::ssMiddle);
   if (GetKeyState(VK_MENU) < 0) s.Include(TShiftStateItem::ssAlt);
   return s;
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+  if (menu == popupMenu_) return;
+  if (popupMenu_) RemoveFreeNotification(popupMenu_);
+  popupMenu_ = menu;
+  if (popupMenu_) FreeNotification(popupMenu_);
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == TOperation::opRemove && component == popupMenu_) popupMenu_ = nullptr;
 }

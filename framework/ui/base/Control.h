@@ -32,6 +32,8 @@ using TCursor = int;
 constexpr TCursor crDefault = 0, crArrow = -2, crIBeam = -4, crHandPoint = -21;
 HCURSOR CursorHandle(TCursor cursor);
 
+class TPopupMenu;
+
 class TControl : public TComponent {
   KORVEL_CLASS(TControl)
  public:
@@ -88,6 +90,9 @@ class TControl : public TComponent {
   void SetAlign(TAlign a) { align_ = a; }
   const String& Hint() const { return hint_; }
   void SetHint(const String& h) { hint_ = h; }
+  // The menu a right click (or the menu key) over the control shows; forgotten when it is freed.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* menu);
 
   // The replaceable message method; initially it calls WndProc.
   TWndMethod WindowProc;
@@ -118,6 +123,7 @@ class TControl : public TComponent {
   void Loaded() override;
 
  protected:
+  void Notification(TComponent* component, TOperation operation) override;
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   virtual void MouseMove(TShiftState shift, int x, int y);
@@ -150,6 +156,7 @@ class TControl : public TComponent {
   TCursor cursor_ = crDefault;
   TAlign align_ = TAlign::alNone;
   String hint_;
+  TPopupMenu* popupMenu_ = nullptr;
 };
 
 TShiftState KeysToShiftState(WPARAM keys);

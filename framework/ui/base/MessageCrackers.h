@@ -47,6 +47,15 @@ struct TWMChildWindow {
   HWND Child;
 };
 
+// A point of -1, -1 means the menu key or Shift+F10 rather than the mouse.
+struct TWMContextMenu {
+  explicit TWMContextMenu(const TMessage& m)
+      : Window(reinterpret_cast<HWND>(m.WParam)),
+        Pos{static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))} {}
+  HWND Window;
+  POINT Pos;
+};
+
 struct TWMNotify {
   explicit TWMNotify(const TMessage& m) : NMHdr(reinterpret_cast<NMHDR*>(m.LParam)) {}
   NMHDR* NMHdr;

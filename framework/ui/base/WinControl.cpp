@@ -1,4 +1,5 @@
 #include "framework/ui/base/WinControl.h"
+#include "framework/ui/menus/PopupMenu.h"
 
 #include <algorithm>
 #include <map>
@@ -580,6 +581,18 @@ void TWinControl::WMMeasureItem(TMessage& message) {
   ReflectToChild(message, child);
 }
 
+void TWinControl::WMContextMenu(TMessage& message) {
+  if (!PopupMenu()) return Inherited(message);  // the system offers it to the parent
+  POINT at = TWMContextMenu(message).Pos;
+  if (at.x == -1 && at.y == -1) {  // from the keyboard: at the control's top-left corner
+    at = POINT{0, 0};
+    ::ClientToScreen(handle_, &at);
+  }
+  PopupMenu()->SetPopupComponent(this);
+  PopupMenu()->Popup(at.x, at.y);
+  message.Result = 1;
+}
+
 void TWinControl::UpdateMouseControl(TControl* control) {
   if (control == mouseControl) return;
   TControl* old = mouseControl;
@@ -642,6 +655,7 @@ void TWinControl::WndProc(TMessage& message) {
     case WM_NOTIFY: return ReflectToChild(message, TWMNotify(message).NMHdr->hwndFrom);
     case WM_DRAWITEM: return WMDrawItem(message);
     case WM_MEASUREITEM: return WMMeasureItem(message);
+    case WM_CONTEXTMENU: return WMContextMenu(message);
     default: return Inherited(message);
   }
 }

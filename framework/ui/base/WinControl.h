@@ -120,6 +120,7 @@ class TWinControl : public TControl {
   void WMGetFont(TMessage& message);
   void WMDrawItem(TMessage& message);
   void WMMeasureItem(TMessage& message);
+  void WMContextMenu(TMessage& message);
   // Sends a notification back to the child control that caused it, as CN_BASE + message.
   void ReflectToChild(TMessage& message, HWND child);
   void Inherited(TMessage& message);

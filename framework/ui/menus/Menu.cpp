@@ -4,6 +4,7 @@
 
 #include "framework/ui/base/Published.h"
 #include "framework/ui/graphics/Canvas.h"
+#include "framework/ui/graphics/GdiHandles.h"
 #include "framework/ui/graphics/ImageList.h"
 #include "framework/ui/menus/Hotkey.h"
 
@@ -173,18 +174,11 @@ bool TMenu::MeasureItem(MEASUREITEMSTRUCT& measure) {
 bool TMenu::DrawItem(const DRAWITEMSTRUCT& draw) {
   TMenuItem* item = ItemOf(draw.itemID, draw.itemData);
   if (!item) return false;
-  const int saved = SaveDC(draw.hDC);
+  // Declared first, so the canvas lets go of the DC before its state is restored, also on a throw.
+  const TSavedDCState saved(draw.hDC);
   TCanvas canvas;
   canvas.SetHandle(draw.hDC);
   AssignMenuFont(*canvas.Font());
-  try {
-    item->AdvancedDrawItem(canvas, draw.rcItem, TOwnerDrawState::FromBits(draw.itemState & 0x3FF));
-  } catch (...) {
-    canvas.SetHandle(nullptr);
-    RestoreDC(draw.hDC, saved);
-    throw;
-  }
-  canvas.SetHandle(nullptr);
-  RestoreDC(draw.hDC, saved);
+  item->AdvancedDrawItem(canvas, draw.rcItem, TOwnerDrawState::FromBits(draw.itemState & 0x3FF));
   return true;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/Exceptions.h"
-#include "framework/ui/base/Application.h"
+#include "framework/ui/base/CallbackBarrier.h"
 #include "framework/ui/menus/PopupMenu.h"
 
 namespace {
@@ -46,18 +46,16 @@ LRESULT CALLBACK TPopupMenuList::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPA
   switch (msg) {
     case WM_COMMAND: case WM_INITMENUPOPUP: case WM_MENUCHAR: case WM_MEASUREITEM: case WM_DRAWITEM: {
       TMessage message{msg, wParam, lParam, 0};
-      try {
-        // A handler may free menus: walk a copy and stop at the first that takes the message.
+      // A handler may free menus: walk a copy and stop at the first that takes the message.
+      const bool taken = CallbackBarrier(nullptr, false, [&] {
         const std::vector<TPopupMenu*> menus = PopupList().menus_;
         for (TPopupMenu* menu : menus)
           if (std::find(PopupList().menus_.begin(), PopupList().menus_.end(), menu) != PopupList().menus_.end() &&
               menu->Dispatch(message))
-            return message.Result;
-      } catch (...) {
-        // No exception may unwind through the menu loop's frames.
-        if (Application) Application->HandleException(nullptr);
-        return 0;
-      }
+            return true;
+        return false;
+      });
+      if (taken) return message.Result;
       break;
     }
   }

@@ -256,9 +256,10 @@ TEST_F(WaitTest, EditorExitCodeIsJudgedAndAnUnreadableOneIsSaidSo) {
     ASSERT_TRUE(process.hProcess);
     ASSERT_EQ(WaitForSingleObject(process.hProcess, 30000), WAIT_OBJECT_0);
     HANDLE handle = process.hProcess;
-    if (!c.QueryAccess)
+    if (!c.QueryAccess) {
       ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(), process.hProcess, GetCurrentProcess(), &handle, SYNCHRONIZE,
                                   FALSE, 0));
+    }
     const String reason = EditorExitFailure(handle);
     if (handle != process.hProcess) CloseHandle(handle);
     CloseHandle(process.hProcess);

@@ -14,6 +14,7 @@
 #include "framework/ui/controls/SpeedButton.h"
 #include "framework/ui/controls/StatusBar.h"
 #include "framework/ui/controls/ToolButton.h"
+#include "framework/ui/menus/PopupMenu.h"
 #include "framework/ui/graphics/Bitmap.h"
 #include "framework/ui/graphics/Canvas.h"
 #include "tools/skinpreview/GalleryForm.h"
@@ -78,6 +79,12 @@ TEST_F(GalleryTest, EveryControlHasAWindowOrIsWindowlessAsIntended) {
   auto* status = FindComponentAs<TStatusBar>(*gallery, L"StatusBar1");
   EXPECT_NE(GetWindowLongPtrW(status->Handle(), GWL_STYLE) & SBARS_SIZEGRIP, 0);
   EXPECT_EQ(SendMessageW(status->Handle(), SB_GETPARTS, 0, 0), 4);
+  // A menu bar of three drop-downs, and a popup menu on the list view.
+  HMENU bar = GetMenu(gallery->Handle());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(GetMenuItemCount(bar), 3);
+  ASSERT_NE(list->PopupMenu(), nullptr);
+  EXPECT_EQ(list->PopupMenu()->Name(), L"PopupMenu1");
 }
 
 TEST_F(GalleryTest, WrittenToTheScreenshotsFolder) {

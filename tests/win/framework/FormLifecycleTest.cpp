@@ -115,3 +115,24 @@ TEST(FormLifecycleTest, ModalShowingWithoutAnApplicationIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The application forgets a main form that is freed: the next form it creates is the main form,
+// and nothing reaches the freed one (running the loop would show it again).
+TEST(FormLifecycleTest, AFreedMainFormIsForgottenAndTheNextBecomesMain) {
+  ASSERT_NE(Application, nullptr);
+  ASSERT_EQ(Application->MainForm(), nullptr) << "no test of this binary makes a main form but this one";
+  TForm* first = nullptr;
+  Application->CreateForm(first);
+  EXPECT_EQ(Application->MainForm(), first);
+  delete first;
+  EXPECT_EQ(Application->MainForm(), nullptr);
+  TForm* second = nullptr;
+  Application->CreateForm(second);
+  EXPECT_EQ(Application->MainForm(), second);
+  delete second;
+  EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+}  // namespace

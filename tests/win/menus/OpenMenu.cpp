@@ -81,7 +81,8 @@ void OpenMenuWatcher::Poll() {
   }
 }
 
-void ClickAt(POINT screen) {
+namespace {
+void ClickWith(POINT screen, DWORD downFlag, DWORD upFlag) {
   const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
   INPUT move{};
   move.type = INPUT_MOUSE;
@@ -89,10 +90,15 @@ void ClickAt(POINT screen) {
   move.mi.dy = static_cast<LONG>((screen.y * 65536 + h / 2) / h);
   move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   INPUT down = move, up = move;
-  down.mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
-  up.mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+  down.mi.dwFlags |= downFlag;
+  up.mi.dwFlags |= upFlag;
   Send({move, down, up});
 }
+}  // namespace
+
+void ClickAt(POINT screen) { ClickWith(screen, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP); }
+
+void RightClickAt(POINT screen) { ClickWith(screen, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP); }
 
 void PressKey(WORD vk, std::initializer_list<WORD> held) {
   std::vector<INPUT> inputs;

@@ -37,6 +37,8 @@ HWND FindMenuWindow();
 HMENU MenuOfWindow(HWND menuWindow);
 // Moves the cursor to a screen point and clicks the left button there.
 void ClickAt(POINT screen);
+// The same with the right button.
+void RightClickAt(POINT screen);
 // Presses and releases a key while the `held` keys (VK_MENU, VK_CONTROL, VK_SHIFT) are down.
 void PressKey(WORD vk, std::initializer_list<WORD> held = {});
 // Runs the thread's messages until `done` is true or the time is up; returns `done`.

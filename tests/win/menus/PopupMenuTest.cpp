@@ -2,10 +2,13 @@
 // input), owner-drawn items measured and drawn by their handlers, and no handle left behind.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "framework/ui/base/Application.h"
 #include "framework/ui/base/Form.h"
+#include "framework/ui/controls/Panel.h"
 #include "framework/ui/graphics/Canvas.h"
 #include "framework/ui/menus/PopupMenu.h"
 #include "tests/win/menus/OpenMenu.h"
@@ -110,6 +113,44 @@ TEST_F(PopupMenuTest, AClickRunsOnClickOnce) {
   EXPECT_EQ(saves_, 0);
   Application->ProcessMessages();
   EXPECT_EQ(opens_, 1);
+}
+
+// A control's PopupMenu opens at a right click over it and at the menu key, where it names the
+// control as the component it popped up for; freeing the menu leaves the control without one.
+TEST_F(PopupMenuTest, AControlsPopupMenuOpensAtARightClickAndAtTheMenuKey) {
+  auto* panel = new TPanel(form_);
+  panel->SetParent(form_);
+  panel->SetBounds(20, 20, 120, 80);
+  panel->SetPopupMenu(menu_.get());
+  SetForegroundWindow(form_->Handle());
+  RECT r;
+  GetWindowRect(panel->Handle(), &r);
+  const POINT inside{r.left + 30, r.top + 30};
+  struct Opening {
+    const char* name;
+    std::function<void()> open;
+    POINT expectedNear;
+  } openings[] = {
+      {"right click", [&] { RightClickAt(inside); }, inside},
+      {"menu key", [&] { panel->SetFocus(); PressKey(VK_APPS); }, POINT{r.left, r.top}},
+  };
+  for (const Opening& o : openings) {
+    SCOPED_TRACE(o.name);
+    RECT shownAt{};
+    OpenMenuWatcher watcher([&](HWND window, HMENU) {
+      GetWindowRect(window, &shownAt);
+      EndMenu();
+    });
+    o.open();
+    ASSERT_TRUE(PumpUntil([&] { return watcher.Fired(); }));
+    EXPECT_FALSE(watcher.GaveUp());
+    EXPECT_EQ(menu_->PopupComponent(), panel);
+    // The menu's corner is at the point unless the screen's edge pushed it.
+    EXPECT_LE(std::abs(shownAt.left - o.expectedNear.x), 2);
+    EXPECT_LE(std::abs(shownAt.top - o.expectedNear.y), 2);
+  }
+  menu_.reset();
+  EXPECT_EQ(panel->PopupMenu(), nullptr);
 }
 
 // The accelerator letter chooses the item: from its native text, or through WM_MENUCHAR when the

@@ -66,7 +66,9 @@ TEST(WindowSubclassTest, StackedSubclassesComeOffInEitherOrder) {
     EXPECT_EQ(Probe(window), 100);
     EXPECT_FALSE(lower.Attached());
     EXPECT_FALSE(upper.Attached());
-    if (!c.lowerFirst) EXPECT_EQ(ProcedureOf(window), original);  // nothing left in the chain
+    if (!c.lowerFirst) {
+      EXPECT_EQ(ProcedureOf(window), original);  // nothing left in the chain
+    }
     // The lower stub, left in place as a pass-through, goes with the window.
     EXPECT_TRUE(DestroyWindow(window));
   }
