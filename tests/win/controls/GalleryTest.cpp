@@ -17,6 +17,7 @@
 #include "framework/ui/menus/PopupMenu.h"
 #include "framework/ui/graphics/Bitmap.h"
 #include "framework/ui/graphics/Canvas.h"
+#include "tests/support/GdiRoom.h"
 #include "tools/skinpreview/GalleryForm.h"
 
 namespace {
@@ -101,15 +102,6 @@ TEST_F(GalleryTest, WrittenToTheScreenshotsFolder) {
   CreateDirectoryW(KORVEL_SCREENSHOT_DIR, nullptr);
   shot.SaveToFile(String(KORVEL_SCREENSHOT_DIR) + L"\\gallery.bmp");
   EXPECT_NE(GetFileAttributesW((String(KORVEL_SCREENSHOT_DIR) + L"\\gallery.bmp").c_str()), INVALID_FILE_ATTRIBUTES);
-}
-
-// How many more GDI objects this process can create right now: under Wine GetGuiResources answers
-// 0, so the room left in the handle table is what tells a leak. Every probe is freed again.
-int GdiRoom() {
-  std::vector<HGDIOBJ> probe;
-  for (HGDIOBJ o; (o = CreateRectRgn(0, 0, 1, 1)) != nullptr;) probe.push_back(o);
-  for (HGDIOBJ o : probe) DeleteObject(o);
-  return static_cast<int>(probe.size());
 }
 
 // Each cycle creates every window and the GDI objects of a full paint. Afterwards the thread has

@@ -10,6 +10,7 @@
 #include "framework/ui/base/Form.h"
 #include "framework/ui/base/GraphicControl.h"
 #include "framework/ui/graphics/GdiHandles.h"
+#include "tests/support/GdiRoom.h"
 
 namespace {
 
@@ -20,19 +21,6 @@ class TThrowingBlock : public TGraphicControl {
  protected:
   void Paint() override { throw Exception(L"paint failed"); }
 };
-
-// How many more GDI objects the process can create now (up to the table's size).
-int GdiRoom() {
-  std::vector<HRGN> regions;
-  regions.reserve(70000);
-  while (regions.size() < 70000) {
-    HRGN r = CreateRectRgn(0, 0, 1, 1);
-    if (!r) break;
-    regions.push_back(r);
-  }
-  for (HRGN r : regions) DeleteObject(r);
-  return static_cast<int>(regions.size());
-}
 
 struct PaintExceptionTest : ::testing::Test {
   void SetUp() override {
