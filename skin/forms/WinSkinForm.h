@@ -1,0 +1,154 @@
+#pragma once
+// TWinSkinForm: takes over the non-client area of one top-level window (a framework form, a
+// system dialog, a message box, an MDI frame or child) and draws it from the skin. It subclasses
+// the window, answers the non-client messages itself, keeps the client area at the size it had
+// under the system frame, shapes the window with a region where the border images have
+// transparent parts, and owns the control skinners of the window.
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "framework/ui/base/Component.h"
+#include "framework/ui/base/WindowProcHook.h"
+#include "framework/ui/base/WindowSubclass.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
+#include "framework/ui/graphics/Color.h"
+#include "framework/ui/graphics/Font.h"
+#include "framework/ui/graphics/GdiHandles.h"
+#include "framework/ui/graphics/GraphicsTypes.h"
+
+class TCustomForm;
+class TNCObject;
+class TPopupMenu;
+class TSkinControl;
+class TSkinData;
+class TTimer;
+class TWinSysButton;
+
+class TWinSkinForm : public TComponent {
+  KORVEL_CLASS(TWinSkinForm)
+ public:
+  // SkinPhase.
+  static constexpr int kPhaseAttached = 0, kPhaseActive = 1, kPhaseRefreshing = 3, kPhaseReleasing = 4,
+                       kPhaseApplyingFrame = 5, kPhaseDestroyed = 6;
+  // WindowKind, FrameKind, ShowState.
+  static constexpr uint8_t kPlainWindow = 0, kMdiFrame = 1, kMdiChild = 2;
+  static constexpr uint8_t kFrameSizable = 0, kFrameUnskinned = 2, kFrameFixed = 3;
+  static constexpr uint8_t kShowNormal = 0, kShowMaximized = 1, kShowMinimized = 2;
+  // CaptionStyles bits.
+  static constexpr uint8_t kHasMaximizeBox = 1, kHasMinimizeBox = 2, kHasSystemMenu = 8;
+  static constexpr unsigned kHoverInterval = 250;
+
+  // The owner is the framework form, or null for a foreign window.
+  explicit TWinSkinForm(TComponent* owner);
+  ~TWinSkinForm() override;
+
+  int32_t DisableTag = 0;  // published; stored only
+
+  // Attaching and detaching.
+  void AttachForm(TSkinData* skinData, TCustomForm* form);
+  void AttachWindow(TSkinData* skinData);
+  void Unskin();
+  void ReleaseDestroyed();
+  void UnskinPlain();
+
+  // Frame geometry and shape.
+  void ReadFrameMetrics();
+  void FreeCaptionButtons();
+  void ApplyFrameSize(bool rereadClient);
+  void UpdateRegion();
+  void DropRegion();
+  void SetCaptionStyles(bool show);
+  void ApplyMdiMaximized(bool value);
+  void RefreshSkin();
+
+  // Painting (frame coordinates).
+  void PaintFrame(HDC dc = nullptr);
+  void PaintBorderPart(int part, const TRect& rect, HDC dc);
+  void PaintTitleBar(HDC dc);
+  void PaintCaptionButton(TWinSysButton& button, int state);
+  void CaptureWindowIcon();
+
+  // Control skinners (registered by discovery).
+  void RegisterSkinner(TSkinControl* skinner);
+  void Notification(TComponent* component, TOperation operation) override;
+
+  bool Subclassed() const { return windowHook_.Attached(); }
+  bool HasRegion() const { return regionOwned_; }
+  bool IsForeign() const { return OwnerForm == nullptr; }
+  bool XcMainMenu() const;
+
+  // Fields read by the skin manager, the frame painting and the control skinners.
+  String CaptionPrefix = L"  ";
+  String CaptionText;
+  String WindowClassName;
+  bool SavedMenuUpdate = false;
+  TRect SavedClientRect{};
+  DWORD LastClickTime = 0, DoubleClickTime = 0;
+  int32_t FrameLeft = 0, FrameTop = 0, FrameRight = 0, FrameBottom = 0;
+  TRect WindowRect{};
+  TRect CaptionTextRect{};
+  TRect SystemFrameSize{};
+  int32_t MenuBarHeight = 0;
+  int32_t CaptionButtonCount = 0;
+  bool TrackingMenu = false;
+  bool RightToLeft = false;
+  HWND MdiClient = nullptr;
+  HWND NewMdiChild = nullptr;
+  HMENU NativeMenu = nullptr;
+  HMENU SystemMenu = nullptr;
+  HMENU TrackedPopup = nullptr;
+  TColor SavedColor = 0;
+  DWORD WindowStyle = 0;
+  int32_t RightButtonsLeft = 0;
+  TNCObject* HotObject = nullptr;
+  TCustomForm* OwnerForm = nullptr;
+  HWND WindowHandle = nullptr;
+  TCanvas WindowCanvas, ControlCanvas;
+  TSkinData* SkinData = nullptr;
+  std::vector<std::unique_ptr<TWinSysButton>> CaptionButtons;
+  TBitmap IconBitmap, TitleCache;
+  std::vector<TSkinControl*> ControlSkinners;  // owned, as components
+  int32_t WindowWidth = 0, WindowHeight = 0;
+  int32_t RegionWidth = 0, RegionHeight = 0;
+  bool Active = true;
+  uint8_t WindowKind = kPlainWindow;
+  uint8_t FrameKind = kFrameSizable;
+  uint8_t CaptionStyles = 0;
+  uint8_t ShowState = kShowNormal;
+  int SkinPhase = kPhaseAttached;
+  TSkinControl* HotControl = nullptr;
+  std::unique_ptr<TTimer> HoverTimer;
+  std::unique_ptr<TFont> CaptionFont;
+  std::unique_ptr<TPopupMenu> SystemPopupMenu;
+
+ private:
+  // The native window procedure and the form's framework procedure while skinned.
+  void SkinWindowProc(TMessage& message);
+  void FormWindowProcHook(TMessage& message);
+  void CallOld(TMessage& message) { windowHook_.CallPrevious(message); }
+  bool SkinWindowStage1(TMessage& message);
+  bool SkinWindowStage2(TMessage& message);
+  void SkinWindowStage3(TMessage& message);
+  void OnSkinnedNotify();
+  void OnNcCalcSize(TMessage& message);
+  void OnNcPaint(TMessage& message);
+  void OnSize(TMessage& message);
+  void OnGetMinMaxInfo(TMessage& message);
+  void OnSysCommand(TMessage& message);
+  void OnHoverTimer(TObject* sender);
+  void ReadShowState();
+  void ReadFrameKind();
+  void BuildCaptionButtons();
+  void FreeControlSkinners();
+  void RemoveWindowSubclasses();
+  void GiveBackSystemFrame();
+  void SetRegion(HRGN region);
+  // The region of one border part: a rectangle, or the part's non-magenta pixels.
+  HRGN BorderPartRegion(int part, const TRect& rect, bool shaped);
+  TWindowSubclass windowHook_;
+  TWindowProcHook formHook_;
+  bool regionOwned_ = false;  // the window holds a region we gave it (the system owns the handle)
+};
