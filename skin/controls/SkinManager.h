@@ -54,10 +54,12 @@ class TSkinManage {
   void ReloadAll();
 
   TWinSkinForm* FindFormSkinner(HWND handle) const;
-  void RemoveFormSkinner(HWND handle);
+  // Called by a form skinner as it is freed.
+  void RemoveFormSkinner(TWinSkinForm* skinner);
+  // A menu window as it is created and destroyed: the popup-menu skinner's business, which menu
+  // skinning brings; until then menus keep the system's look.
   void SkinPopupMenu(HWND handle);
   void ReleasePopupMenu(HWND handle);
-  HBITMAP FindPopupBitmap(HMENU menu) const;
   void SetMdiMax(bool value);
   int CountMdiChildren() const;
 

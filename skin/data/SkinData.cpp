@@ -4,12 +4,10 @@
 #include "framework/core/IniReader.h"
 #include "framework/ui/base/Application.h"
 #include "framework/ui/base/Published.h"
+#include "framework/ui/base/Form.h"
+#include "skin/controls/SkinManager.h"
 #include "skin/data/SkinIniReader.h"
 #include "skin/data/SkinReader.h"
-
-// Where TSkinData is to hand over to the skin manager (registering, the hook, scheduled actions,
-// reloading skinned windows) is marked "skin manager:" below. The manager does not exist yet: each
-// mark is a call still to be made, nothing is done there, and no window is skinned.
 
 const TEnumInfo& EnumInfoOf(TSkinControlType) {
   static const TEnumInfo info{
@@ -56,7 +54,7 @@ TSkinData::TSkinData(TComponent* owner)
 
 // Members free the objects, the container, the images and the brush.
 TSkinData::~TSkinData() {
-  // skin manager: unregister this component from its list.
+  if (SkinManager) SkinManager->RemoveSkinData(this);
 }
 
 void TSkinData::LoadSystemMenuImages() {
@@ -106,15 +104,24 @@ void TSkinData::WriteSkinStream(TStream& stream) {
 void TSkinData::Loaded() {
   TComponent::Loaded();
   if (IsDesigning()) return;
-  // skin manager: create it if needed and register this component. sfMainform: install the hook;
-  // the others: turn it on and skin the owner form's window at once.
-  if (SkinFormtype != TSkinFormType::sfMainform || !active_) return;
+  TSkinManage& manager = GetSkinManager();
+  manager.AddSkinData(this);
+  if (SkinFormtype != TSkinFormType::sfMainform) {
+    // Only the owner form: skinned at once.
+    manager.Active = true;
+    ++manager.Started;
+    if (auto* form = dynamic_cast<TCustomForm*>(Owner())) manager.SkinWindow(form->Handle());
+    return;
+  }
+  manager.InstallHook();
+  if (!active_) return;
   // A description stored Active = true, but its skin was refused: stay off.
   if (NoSkin) {
     active_ = false;
     return;
   }
-  // skin manager: schedule action 1 (turn skinning on) in 250 ms.
+  manager.PendingSkinData = this;
+  manager.ScheduleAction(TSkinManage::kActivate, TSkinManage::kActionInterval);
 }
 
 void TSkinData::SetActive(bool value) {
@@ -128,13 +135,16 @@ void TSkinData::SetActive(bool value) {
     case TSkinFormType::sfMainform:
       if (value && NoSkin) return;
       active_ = value;
-      // skin manager: schedule action 1 (on) or 2 (off) in 250 ms, then make this its pending data.
+      GetSkinManager().ScheduleAction(value ? TSkinManage::kActivate : TSkinManage::kDeactivate,
+                                      TSkinManage::kActionInterval);
+      SkinManager->PendingSkinData = this;
       return;
     case TSkinFormType::sfOnlyThisForm:
-      // skin manager: make this its pending data.
+      GetSkinManager().PendingSkinData = this;
       if (value && NoSkin) return;
       active_ = value;
-      // skin manager: schedule action 1 (on) or 2 (off) in 250 ms.
+      SkinManager->ScheduleAction(value ? TSkinManage::kActivate : TSkinManage::kDeactivate,
+                                  TSkinManage::kActionInterval);
       return;
     case TSkinFormType::sfDialog:
       // Fixed when the form was loaded.
@@ -154,8 +164,9 @@ void TSkinData::SetSkinFile(const String& path) {
   if (path.empty() || attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
   // The size claim is checked from the header before the whole file is read.
   TSkinReader::LoadContainerFile(path, ContainerStream);
-  LoadSkin();
-  ApplyNewSkin();
+  // A refused skin leaves the previous objects in place: skinned windows must keep them, not reload
+  // (a reload would drop their caption buttons and build none while NoSkin is set).
+  if (LoadSkin()) ApplyNewSkin();
 }
 
 bool TSkinData::LoadSkin() {
@@ -186,8 +197,11 @@ void TSkinData::ReadSkinIni(const TIniReader& description, const TSkinReader& me
 
 void TSkinData::ApplyNewSkin() {
   if (IsDesigning() || IsLoading()) return;
-  // skin manager (not done yet, so nothing happens here): run Loaded first when there is no manager;
-  // make this its pending data, reload every skinned window and schedule action 3 (reload) in 250 ms.
+  if (!SkinManager) Loaded();
+  TSkinManage& manager = GetSkinManager();
+  manager.PendingSkinData = this;
+  manager.ReloadAll();
+  manager.ScheduleAction(TSkinManage::kReload, TSkinManage::kActionInterval);
 }
 
 void TSkinData::DoFormSkin(const String& aName, bool& DoSkin) {

@@ -84,8 +84,7 @@ class TSkinData : public TComponent {
   std::function<void(const String& message)> OnLoadMessage;
   // Fills the skin from a description whose bitmaps are the members of the given container.
   void ReadSkinIni(const TIniReader& description, const TSkinReader& members);
-  // Meant to tell the skin manager that a new skin was built, so that skinned windows take it.
-  // There is no skin manager yet: for now this does nothing, and no window is reskinned.
+  // Tells the skin manager that a new skin was built: every skinned window takes it 250 ms later.
   void ApplyNewSkin();
   // Whether the window class aName is skinned (DoSkin true on entry).
   void DoFormSkin(const String& aName, bool& DoSkin);

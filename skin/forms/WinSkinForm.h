@@ -64,12 +64,30 @@ class TWinSkinForm : public TComponent {
   void ApplyMdiMaximized(bool value);
   void RefreshSkin();
 
-  // Painting (frame coordinates).
+  // Painting (frame coordinates). Border parts: 1 left, 2 right, 3 top, 4 bottom.
   void PaintFrame(HDC dc = nullptr);
   void PaintBorderPart(int part, const TRect& rect, HDC dc);
+  // The part's border image at the given size, in the window's active or inactive state.
+  std::unique_ptr<TBitmap> RenderBorderPart(int part, int width, int height);
   void PaintTitleBar(HDC dc);
+  void PaintCaptionText(TCanvas& canvas, const TRect& titleRect);
+  void LayoutCaptionButtons();
+  bool IsCaptionButtonVisible(int index);
+  void PaintCaptionButtons(TCanvas& canvas);
   void PaintCaptionButton(TWinSysButton& button, int state);
   void CaptureWindowIcon();
+
+  // Caption actions and the system menu.
+  void BuildSystemMenu();
+  void ShowSystemMenu(POINT screenPoint);
+  void ExecuteCaptionAction(POINT screenPoint);
+  void ToggleMaximize();
+  void ToggleMinimize();
+  void RestoreWindow();
+  void SendToActiveMdiChild(UINT command);
+  bool ActiveMdiChildMaximized() const;
+  POINT ScreenToFrame(POINT screenPoint) const;
+  TNCObject* FindCaptionButton(POINT framePoint) const;
 
   // Control skinners (registered by discovery).
   void RegisterSkinner(TSkinControl* skinner);
@@ -139,6 +157,12 @@ class TWinSkinForm : public TComponent {
   void OnGetMinMaxInfo(TMessage& message);
   void OnSysCommand(TMessage& message);
   void OnHoverTimer(TObject* sender);
+  bool FramePaintable() const;
+  void OnNcMouse(TMessage& message);
+  void OnNcActivate(TMessage& message);
+  void CloseWindow();
+  void CallOldUndrawn(TMessage& message);
+  void ReadCaptionText();
   void ReadShowState();
   void ReadFrameKind();
   void BuildCaptionButtons();

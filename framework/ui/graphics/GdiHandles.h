@@ -103,6 +103,28 @@ class TWindowDC {
   HDC dc_;
 };
 
+// The DC of a whole window, frame included (GetWindowDC, or GetDCEx with a clip region and flags),
+// released with ReleaseDC. A null window gives no DC.
+class TWindowFrameDC {
+ public:
+  explicit TWindowFrameDC(HWND window) : window_(window), dc_(window ? GetWindowDC(window) : nullptr) {}
+  TWindowFrameDC(HWND window, HRGN clip, DWORD flags)
+      : window_(window), dc_(window ? GetDCEx(window, clip, flags) : nullptr) {}
+  ~TWindowFrameDC() {
+    if (dc_) ReleaseDC(window_, dc_);
+  }
+  TWindowFrameDC(const TWindowFrameDC&) = delete;
+  TWindowFrameDC& operator=(const TWindowFrameDC&) = delete;
+
+  HDC Get() const { return dc_; }
+  operator HDC() const { return dc_; }
+  explicit operator bool() const { return dc_ != nullptr; }
+
+ private:
+  HWND window_;
+  HDC dc_;
+};
+
 // A window's paint DC between BeginPaint and EndPaint: EndPaint runs even when painting throws,
 // so the DC goes back to the system and the caret is shown again.
 class TPaintDC {
