@@ -224,6 +224,8 @@ void TWinSkinForm::RefreshSkin() {
   if (XcMainMenu()) {
     ApplyFrameSize(true);
     SkinPhase = kPhaseActive;
+    // The new skin's borders shape the window even when its size stays the same.
+    RegionWidth = RegionHeight = 0;
     UpdateRegion();
   }
   SkinPhase = kPhaseActive;
