@@ -29,18 +29,6 @@ String ReadWindowText(HWND window) {
   return text;
 }
 
-// The DC of the whole window, non-client area included, given back when the scope ends.
-struct TWholeWindowDC {
-  explicit TWholeWindowDC(HWND w) : window(w), dc(GetWindowDC(w)) {}
-  ~TWholeWindowDC() {
-    if (dc) ReleaseDC(window, dc);
-  }
-  TWholeWindowDC(const TWholeWindowDC&) = delete;
-  TWholeWindowDC& operator=(const TWholeWindowDC&) = delete;
-  HWND window;
-  HDC dc;
-};
-
 bool Inverted(const TRect& r) { return r.right < r.left || r.bottom < r.top; }
 
 // Text goes over the skin's image: no background of its own, the plain face of the canvas font.
@@ -203,8 +191,8 @@ void TSkinControl::PaintWindow(HDC dc) {
     OffsetRect(&r, -r.left, -r.top);
     if (dc) {
       DrawControl(dc, r);
-    } else if (TWholeWindowDC own(Handle); own.dc) {
-      DrawControl(own.dc, r);
+    } else if (TWindowFrameDC own(Handle); own) {
+      DrawControl(own, r);
     }
   } catch (...) {
   }

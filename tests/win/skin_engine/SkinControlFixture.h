@@ -12,6 +12,9 @@
 #include "framework/ui/base/Application.h"
 #include "framework/ui/base/Form.h"
 #include "framework/ui/controls/Button.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
+#include "framework/ui/graphics/GdiHandles.h"
 #include "skin/controls/SkinControl.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/WinSkinForm.h"
@@ -55,6 +58,10 @@ class TRecordingSkinner : public TSkinControl {
       throw Exception(L"skin image missing");
     }
     FillBackground(dc, rect);
+    TCanvas canvas;
+    canvas.SetHandle(dc);
+    DrawCaption(canvas, rect, DT_CENTER, Enabled, Caption);
+    canvas.SetHandle(nullptr);
   }
 };
 
@@ -72,11 +79,23 @@ inline COLORREF ScreenPixel(HWND window, int x, int y) {
   return c;
 }
 
-// The centre of a control as the screen shows it.
-inline COLORREF CentrePixel(HWND window) {
+// A point of the control's face as the screen shows it, left of its centred caption.
+inline COLORREF FacePixel(HWND window) {
   RECT r;
   GetClientRect(window, &r);
-  return ScreenPixel(window, r.right / 2, r.bottom / 2);
+  return ScreenPixel(window, 6, r.bottom / 2);
+}
+
+// The window as its own DC shows it (what the pixel probes read), saved under the test run's
+// screenshots.
+inline void SaveScreenshot(HWND window, const String& name) {
+  RECT r;
+  GetWindowRect(window, &r);
+  TBitmap shot(r.right - r.left, r.bottom - r.top);
+  TWindowFrameDC source(window);
+  BitBlt(shot.Canvas()->Handle(), 0, 0, shot.Width(), shot.Height(), source, 0, 0, SRCCOPY);
+  CreateDirectoryW(KORVEL_SCREENSHOT_DIR, nullptr);
+  shot.SaveToFile(String(KORVEL_SCREENSHOT_DIR) + L"\\" + name);
 }
 
 struct SkinControlTest : ::testing::Test {

@@ -41,8 +41,16 @@ TEST_F(SkinControlTest, AttachTakesTheControlOverRecoloursItAndPaintsTheSkinOver
   button->Perform(kProbe);
   EXPECT_EQ(skinner->seen, seen + 1);
   Settle(form->Handle());
-  EXPECT_EQ(CentrePixel(button->Handle()), ColorToRGB(kSkinFace));
+  EXPECT_EQ(FacePixel(button->Handle()), ColorToRGB(kSkinFace));
   EXPECT_TRUE(errors.empty());
+
+  auto* second = new TRecordingSkinner(formSkinner.get());  // the system button's skinner
+  second->AttachWindow(bare, skinData.get(), &formSkinner->ControlCanvas);
+  formSkinner->ControlSkinners.push_back(second);
+  Settle(form->Handle());
+  EXPECT_GT(second->draws, 0);
+  EXPECT_EQ(FacePixel(bare), ColorToRGB(kSkinFace));
+  SaveScreenshot(form->Handle(), L"skin_control.bmp");
 }
 
 // The double-buffered control's paint is composed once, in the buffer, and copied to the screen.
@@ -55,7 +63,7 @@ TEST_F(SkinControlTest, AFrameworkControlIsPaintedOncePerPaintInItsBuffer) {
     RedrawWindow(button->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_EQ(skinner->draws, before + 1);
     EXPECT_EQ(skinner->lastDCType, static_cast<DWORD>(OBJ_MEMDC));  // the buffer, not the screen
-    EXPECT_EQ(CentrePixel(button->Handle()), ColorToRGB(kSkinFace));
+    EXPECT_EQ(FacePixel(button->Handle()), ColorToRGB(kSkinFace));
   }
 }
 
@@ -94,7 +102,7 @@ TEST_F(SkinControlTest, DetachAndTheWindowsEndGiveBackTheMessageMethodAndTheColo
     EXPECT_EQ(skinner->seen, seen);
     EXPECT_EQ(skinner->draws, draws);
     if (!c.destroyWindow) {
-      EXPECT_NE(CentrePixel(button->Handle()), ColorToRGB(kSkinFace));
+      EXPECT_NE(FacePixel(button->Handle()), ColorToRGB(kSkinFace));
     }
 
     skinner->Detach();  // harmless a second time; the colour is not given again
@@ -132,7 +140,7 @@ TEST_F(SkinControlTest, ARecreatedControlStaysSkinnedOnItsNewWindow) {
   EXPECT_EQ(skinner->Caption, L"重建之后");
   EXPECT_GT(skinner->draws, draws);
   Settle(form->Handle());
-  EXPECT_EQ(CentrePixel(after), ColorToRGB(kSkinFace));
+  EXPECT_EQ(FacePixel(after), ColorToRGB(kSkinFace));
 
   form.reset();  // the real end still detaches and gives the colour back
   EXPECT_TRUE(errors.empty());
@@ -147,7 +155,7 @@ TEST_F(SkinControlTest, ABareWindowGetsItsProcedureBackOnDetachAndAtItsEnd) {
     Attach(Kind::BareWindow);
     ASSERT_NE(GetWindowLongPtrW(bare, GWLP_WNDPROC), original);
     Settle(form->Handle());
-    EXPECT_EQ(CentrePixel(bare), ColorToRGB(kSkinFace));
+    EXPECT_EQ(FacePixel(bare), ColorToRGB(kSkinFace));
 
     if (!destroy) {
       skinner->Detach();
@@ -204,7 +212,7 @@ TEST_F(SkinControlTest, DisablingAndEnablingRepaintEachTime) {
       EXPECT_EQ(IsWindowEnabled(window) != FALSE, enable);
       EXPECT_GT(skinner->draws, draws);
       // What the system painted for the new state is covered by the skin.
-      EXPECT_EQ(CentrePixel(window), ColorToRGB(kSkinFace));
+      EXPECT_EQ(FacePixel(window), ColorToRGB(kSkinFace));
     }
   }
 }
@@ -248,7 +256,7 @@ TEST_F(SkinControlTest, AFailingPaintStaysInsideAndTheNextPaintWorks) {
 
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_GT(skinner->draws, draws + 1);
-    EXPECT_EQ(CentrePixel(window), ColorToRGB(kSkinFace));
+    EXPECT_EQ(FacePixel(window), ColorToRGB(kSkinFace));
     EXPECT_TRUE(errors.empty());
   }
 }
