@@ -28,6 +28,8 @@ class TSkinControl : public TComponent {
 
   // The owner is the form skinner of the control's window.
   explicit TSkinControl(TComponent* owner);
+  // Detaches first. A descendant that overrides Detach calls it from its own destructor too: by
+  // the time this one runs, only the base's Detach is left.
   ~TSkinControl() override;
 
   uint8_t MouseState = 0;
@@ -71,8 +73,18 @@ class TSkinControl : public TComponent {
   void DrawSkinObject(HDC dc, const TRect& rect, int frameCount, int frameIndex, TDataSkinObject& skinObject);
   void DrawStateImage(HDC dc, const TRect& rect, int frameCount, int frameIndex, TBitmap& bitmap);
   void DrawStateImage(TCanvas& canvas, const TRect& rect, int frameCount, int frameIndex, TBitmap& bitmap);
+  // The same through the skinner's Canvas, which is left pointing at the DC for further drawing
+  // (the plain DC target when there is no Canvas).
+  void DrawStateImageOnCanvas(HDC dc, const TRect& rect, int frameCount, int frameIndex, TBitmap& bitmap);
+
+  // Puts MessageHook in front of the control's WindowProc (AttachControl, and the skinners of
+  // windowless controls); Detach gives it back.
+  void TakeOverWindowProc(TControl* control);
 
  private:
+  // A framework control whose window is destroyed only to be made again.
+  bool ControlRecreating() const;
+
   TWindowProcHook controlHook_;  // AttachControl: the control's WindowProc
   TWindowSubclass windowHook_;   // AttachWindow: the window's procedure
 };
