@@ -85,6 +85,9 @@ void TSkinManage::RemoveSkinData(TSkinData* data) {
 
 void TSkinManage::InstallHook() {
   WindowsVersion = GetVersion();
+  // One hook serves every skin data: a second main skin (or the main window made again) would
+  // otherwise chain one more hook that does the same work on every window event.
+  if (HookHandle) return;
   HookHandle = SetWindowsHookExW(WH_CBT, HookProc, nullptr, GetCurrentThreadId());
 }
 
