@@ -98,6 +98,11 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
   }
   // 9. Subclass.
   windowHook_.Attach(WindowHandle, [this](TMessage& m) { SkinWindowProc(m); }, this);
+  // 10. The controls.
+  if (OwnerForm)
+    DiscoverControls(OwnerForm);
+  else
+    DiscoverChildWindows();
   // 11.
   InvalidateRect(WindowHandle, nullptr, TRUE);
 }
@@ -230,11 +235,6 @@ void TWinSkinForm::RefreshSkin() {
   }
   SkinPhase = kPhaseActive;
   RedrawWindow(WindowHandle, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-void TWinSkinForm::RegisterSkinner(TSkinControl* skinner) {
-  if (std::find(ControlSkinners.begin(), ControlSkinners.end(), skinner) == ControlSkinners.end())
-    ControlSkinners.push_back(skinner);
 }
 
 void TWinSkinForm::FreeControlSkinners() {

@@ -26,6 +26,7 @@ class TSkinControl;
 class TSkinData;
 class TTimer;
 class TWinSysButton;
+enum class TSkinnerKind;
 
 class TWinSkinForm : public TComponent {
   KORVEL_CLASS(TWinSkinForm)
@@ -89,8 +90,16 @@ class TWinSkinForm : public TComponent {
   POINT ScreenToFrame(POINT screenPoint) const;
   TNCObject* FindCaptionButton(POINT framePoint) const;
 
-  // Control skinners (registered by discovery).
-  void RegisterSkinner(TSkinControl* skinner);
+  // Control discovery: one skinner per control the skin can draw.
+  void DiscoverControls(TComponent* container);
+  void DiscoverChildWindows();
+  void SkinChildWindow(HWND window);
+  bool MapSkin3rd(const String& className, TComponent* component);
+  bool IsControlSkinned(TComponent* component) const;
+  bool HasScrollBars(TComponent* component) const;
+  TSkinControl* FindChildSkinner(HWND window) const;
+  // True when the skinner was in ControlSkinners already; otherwise it is appended.
+  bool RegisterSkinner(TSkinControl* skinner);
   void Notification(TComponent* component, TOperation operation) override;
 
   bool Subclassed() const { return windowHook_.Attached(); }
@@ -161,6 +170,12 @@ class TWinSkinForm : public TComponent {
   void OnNcMouse(TMessage& message);
   void OnNcActivate(TMessage& message);
   void CloseWindow();
+  bool OfferToOnSkinControl(TComponent* container, TComponent* component);
+  void DiscoverControl(TComponent* component);
+  // A new skinner of the kind attached to a framework control or a bare window; false when the
+  // kind has no skinner yet or the control could not be taken over.
+  bool AttachSkinner(TSkinnerKind kind, TControl* control, bool changeColor);
+  bool AttachWindowSkinner(TSkinnerKind kind, HWND window);
   void CallOldUndrawn(TMessage& message);
   void ReadCaptionText();
   void ReadShowState();
