@@ -190,8 +190,8 @@ void TSkinManage::ScheduleAction(int action, unsigned interval) {
   PendingAction = action;
   ActionTimer->SetInterval(interval);
   if (Started != 0) {
-    // Restart the wait: only the last action within it runs.
-    ActionTimer->SetEnabled(false);
+    // A wait already running is not restarted: windows closing one after another must not put
+    // the purge off for ever. Only the last action scheduled within the wait runs.
     ActionTimer->SetEnabled(true);
     return;
   }
