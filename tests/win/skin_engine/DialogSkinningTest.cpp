@@ -25,6 +25,7 @@
 #include "skin/forms/WinSkinForm.h"
 #include "tests/support/GdiRoom.h"
 #include "tests/win/skin_engine/ActivationWatch.h"
+#include "tests/win/skin_engine/MainFormFixture.h"
 
 namespace {
 
@@ -52,17 +53,6 @@ SIZE OuterSize(HWND window) {
   RECT r{};
   GetWindowRect(window, &r);
   return SIZE{r.right - r.left, r.bottom - r.top};
-}
-
-// Runs the thread's messages until `done` holds or the time is up.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    Application->ProcessMessages();
-    if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return true;
 }
 
 BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
@@ -120,15 +110,21 @@ class ForceCloser {
     std::vector<HWND> visible;
     EnumThreadWindows(GetCurrentThreadId(), &Collect, reinterpret_cast<LPARAM>(&visible));
     const DWORD now = GetTickCount();
+    // Only windows showing now are timed: a handle may come back for a new window.
+    std::map<HWND, DWORD> seen;
     for (HWND w : visible) {
       if (w == self->keep_) continue;
-      auto [it, isNew] = self->firstSeen_.emplace(w, now);
-      if (isNew || now - it->second < kForceCloseMs) continue;
+      const auto it = self->firstSeen_.find(w);
+      const DWORD since = it == self->firstSeen_.end() ? now : it->second;
+      if (now - since < kForceCloseMs) {
+        seen[w] = since;
+        continue;
+      }
       self->Closed.push_back(ClassOf(w) + L" \"" + TextOf(w) + L"\"");
-      self->firstSeen_.erase(it);
       if (ClassOf(w) == L"#32770") EndDialog(w, IDCANCEL);
       else PostMessageW(w, WM_CLOSE, 0, 0);
     }
+    self->firstSeen_ = std::move(seen);
   }
   static inline ForceCloser* current_ = nullptr;
   HWND keep_;
@@ -140,12 +136,6 @@ void CloseForm(HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); 
 
 void PressOk(HWND box) {
   PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
-}
-
-// The skinner of a window once it has finished attaching (phase 1), else null.
-TWinSkinForm* ActiveSkinner(HWND window) {
-  TWinSkinForm* skinner = SkinManager ? SkinManager->FindFormSkinner(window) : nullptr;
-  return skinner && skinner->SkinPhase == TWinSkinForm::kPhaseActive ? skinner : nullptr;
 }
 
 // Waits until the window has handled what was sent to it and painted itself, frame included.
@@ -219,7 +209,7 @@ class DialogSkinningTest : public testing::Test {
     ASSERT_NE(form1_, nullptr);
     form1_->Show();
     SetForegroundWindow(form1_->Handle());
-    PumpUntil([] { return ActiveSkinner(form1_->Handle()) != nullptr; }, kSkinDeadlineMs);
+    WaitSkinned(form1_->Handle());
   }
 
   void SetUp() override {
