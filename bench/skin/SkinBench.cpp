@@ -78,7 +78,9 @@ bool PumpUntil(Done done, DWORD timeoutMs) {
   return true;
 }
 
-void PaintRoundTrip(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_FRAME | RDW_ALLCHILDREN); }
+void PaintRoundTrip(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_FRAME | RDW_ALLCHILDREN);
+}
 
 // --startup on|off: one start-up, its figures on stdout as "<reading ms> <total ms>".
 int RunStartup(bool skinOn) {
@@ -195,18 +197,20 @@ bool MeasureDialogs() {
 
   double elapsed = -1;
   int late = 0;
+  bool lateNow = false;
   bool wrong = false;
   ActivationWatch* watchRef = nullptr;
   ActivationWatch watch([&](HWND w) { return w != main && WindowClassName(w) == L"TForm2"; },
                         [&](HWND w) {
                           // The visit comes after the skinner's SkinnedNotifyMessage; a skinner
                           // still not ready means a retry, which is counted.
+                          const LARGE_INTEGER activatedAt = watchRef->BeforeSkinning[w].ActivatedAt;
                           if (dialogSkinned && !SkinnerActive(w)) {
-                            ++late;
-                            if (MillisecondsSince(watchRef->BeforeSkinning[w].ActivatedAt) < kSkinDeadlineMs) return false;
+                            lateNow = true;
+                            if (MillisecondsSince(activatedAt) < kSkinDeadlineMs) return false;
                           }
                           PaintRoundTrip(w);
-                          elapsed = MillisecondsSince(watchRef->BeforeSkinning[w].ActivatedAt);
+                          elapsed = MillisecondsSince(activatedAt);
                           if (SkinnerActive(w) != dialogSkinned) wrong = true;
                           PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0);
                           return true;
@@ -221,6 +225,8 @@ bool MeasureDialogs() {
       elapsed = -1;
       form1->ShowIntegerChoice(HKEY_CURRENT_USER, L"Software\\KorvelBench", L"允许", L"禁止", L"V", 0);
       watch.BeforeSkinning.clear();
+      late += lateNow;
+      lateNow = false;
       if (elapsed < 0 || wrong) {
         std::fprintf(stderr, "a dialog was not shown, or not as asked (skinned: %d)\n", dialogSkinned);
         return false;
@@ -229,8 +235,8 @@ bool MeasureDialogs() {
     }
   }
   const double on = Median(times[1]), off = Median(times[0]);
-  std::printf("%-56s %8.2f ms   %5.2f x unskinned (%.2f ms)\n", "new dialog (TForm2), activation to first complete paint",
-              on, on / off, off);
+  std::printf("%-56s %8.2f ms   %5.2f x unskinned (%.2f ms)\n",
+              "new dialog (TForm2), activation to first complete paint", on, on / off, off);
   if (late) std::printf("  (%d skinned showings were not ready at the first look)\n", late);
   return true;
 }

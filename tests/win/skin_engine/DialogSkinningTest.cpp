@@ -301,6 +301,52 @@ TEST_F(DialogSkinningTest, EveryDialogIsSkinnedWhileShownAndItsSkinnerFreedAfter
   }
 }
 
+// The skinner of a closed message box waits for the manager's purge, which the action timer runs
+// 250 ms after it was asked for. Boxes shown and closed one after another for well over a second
+// must therefore see purges meanwhile: the skinners waiting stay few instead of piling up.
+//
+// KNOWN ENGINE FAULT (this test fails until it is fixed): TSkinManage::ScheduleAction restarts the
+// action timer on every call (SetEnabled(false) then SetEnabled(true)), so each closed box puts the
+// purge off by another 250 ms; while boxes keep closing less than 250 ms apart no purge runs at all
+// (here: 20 boxes about 95 ms apart, no purge, 20 skinners waiting; with the timer only enabled,
+// six purges in the same time). Enabling a timer that already runs should leave it running, as
+// the framework's TTimer does.
+TEST_F(DialogSkinningTest, SkinnersOfClosedBoxesArePurgedWhileBoxesKeepComing) {
+  constexpr DWORD kStreamMs = 1500;
+  constexpr DWORD kShowMs = 60;
+  const HWND main = form1_->Handle();
+  const size_t skinnersBefore = SkinManager->FormSkinners.size();
+  std::vector<size_t> skinnerCounts;  // at each box, as it is pressed
+  DWORD firstVisit = 0, shownAt = 0;
+  ActivationWatch watch([&](HWND w) { return w != main && ClassOf(w) == L"#32770"; },
+                        [&](HWND w) {
+                          if (!SkinnedOrLate(w, firstVisit)) return false;
+                          // Each box stays a moment, the thread waiting for messages, as when a
+                          // user reads it; it is pressed from the watch's timer.
+                          if (!shownAt) shownAt = GetTickCount();
+                          if (GetTickCount() - shownAt < kShowMs) return false;
+                          shownAt = 0;
+                          skinnerCounts.push_back(SkinManager->FormSkinners.size());
+                          PressOk(w);
+                          return true;
+                        });
+  ASSERT_TRUE(watch.Ready());
+  ForceCloser closer(main);
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < kStreamMs || skinnerCounts.size() < 20) {
+    ShowOutcome(L"修改完成");
+    watch.BeforeSkinning.clear();
+    ASSERT_TRUE(closer.Closed.empty());
+  }
+  const DWORD elapsed = GetTickCount() - start;
+  // A purge shows as fewer skinners at a box than at the one before it.
+  int purges = 0;
+  for (size_t i = 1; i < skinnerCounts.size(); ++i) purges += skinnerCounts[i] < skinnerCounts[i - 1];
+  EXPECT_GE(purges, 1) << skinnerCounts.size() << " boxes in " << elapsed << " ms, " << skinnerCounts.back()
+                       << " form skinners at the last one, " << skinnersBefore << " before the boxes";
+  EXPECT_TRUE(WaitForSkinnerCount(skinnersBefore));
+}
+
 // One dialog shown again and again: how it is shown as the program shows it, and how a user closes it.
 struct CycleCase {
   const char* Name;
@@ -379,8 +425,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CycleCase{"IntegerChoice", L"TForm2",
                   [](TForm1& f) {
-                    f.ShowIntegerChoice(HKEY_CURRENT_USER, L"Software\\KorvelTest\\DialogSkinning", L"允许", L"禁止",
-                                        L"V", 0);
+                    f.ShowIntegerChoice(HKEY_CURRENT_USER, L"Software\\KorvelTest\\DialogSkinning", L"允许",
+                                        L"禁止", L"V", 0);
                   },
                   CloseForm},
         CycleCase{"OutcomeBox", L"#32770", [](TForm1&) { ShowOutcome(L"修改完成"); }, PressOk}),
