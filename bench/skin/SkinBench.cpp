@@ -1,0 +1,250 @@
+// What the skin costs the user: figures for the skinned program, each as a ratio to the same
+// program with the skin off, measured in the same run. Run by hand under Wine:
+//   scripts/wine-run.sh build/win/bench/skin_bench.exe
+//
+// 1. Start-up to the main window's first complete paint. Each start-up is a fresh process (this
+//    program started again with --startup on|off), so that each one meets a new skin manager,
+//    hook and set of caches, as the program does; the clock runs from the child's main to the
+//    window shown, activated, skinned (its form skinner in phase 1, after SkinnedNotifyMessage)
+//    and painted through a RedrawWindow(RDW_UPDATENOW | RDW_FRAME | RDW_ALLCHILDREN) round trip.
+//    Process creation itself, the same for both, is left out.
+//    The skin is switched off the way the program's author would: SkinData1.Active := false right
+//    after the main window was read, before it is shown. The window still carries the skin and
+//    reads it (the container is decompressed and the skin objects built in both cases); what
+//    differs is everything the skin does to the window. The reading's share is printed apart.
+// 2. A new dialog, from its activation to its first complete paint: the integer-choice dialog,
+//    made and shown modally by the program's own launcher over the skinned main window, the
+//    clock started by a CBT hook at the activation and stopped after the same RedrawWindow round
+//    trip. Unskinned, the main skin data's OnFormSkin keeps the class "TForm2" from being skinned:
+//    the same dialog, the same manager and hook, only its skinner left out.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/AppRegistration.h"
+#include "app/Unit1.h"
+#include "framework/ui/base/Application.h"
+#include "skin/controls/SkinManager.h"
+#include "skin/data/SkinData.h"
+#include "skin/forms/WinSkinForm.h"
+#include "tests/win/skin_engine/ActivationWatch.h"
+
+namespace {
+
+constexpr DWORD kSkinDeadlineMs = 10000;
+constexpr int kStartups = 15;  // per variant, after one warm-up pair
+constexpr int kDialogs = 100;  // per variant, after one warm-up pair
+
+double Frequency() {
+  static const double frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return static_cast<double>(f.QuadPart);
+  }();
+  return frequency;
+}
+
+double MillisecondsSince(const LARGE_INTEGER& start) {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart - start.QuadPart) * 1000.0 / Frequency();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+bool SkinnerActive(HWND window) {
+  const TWinSkinForm* skinner = SkinManager ? SkinManager->FindFormSkinner(window) : nullptr;
+  return skinner && skinner->SkinPhase == TWinSkinForm::kPhaseActive;
+}
+
+// Runs the thread's messages until `done` holds or the time is up.
+template <class Done>
+bool PumpUntil(Done done, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > timeoutMs) return false;
+    Application->ProcessMessages();
+    if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+  }
+  return true;
+}
+
+void PaintRoundTrip(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+// --startup on|off: one start-up, its figures on stdout as "<reading ms> <total ms>".
+int RunStartup(bool skinOn) {
+  LARGE_INTEGER start;
+  QueryPerformanceCounter(&start);
+  TApplication application(nullptr);
+  application.Initialize();
+  RegisterAppClasses();
+  TForm1* form1 = nullptr;
+  application.CreateForm(form1);
+  if (!skinOn) FindComponentAs<TSkinData>(*form1, L"SkinData1")->SetActive(false);
+  const double reading = MillisecondsSince(start);
+  form1->Show();
+  SetForegroundWindow(form1->Handle());
+  const HWND window = form1->Handle();
+  if (skinOn) {
+    if (!PumpUntil([&] { return SkinnerActive(window); }, kSkinDeadlineMs)) {
+      std::printf("error: the main window was not skinned\n");
+      return 1;
+    }
+  } else {
+    application.ProcessMessages();
+    if (SkinManager && SkinManager->FindFormSkinner(window)) {
+      std::printf("error: the main window was skinned with the skin off\n");
+      return 1;
+    }
+  }
+  PaintRoundTrip(window);
+  const double total = MillisecondsSince(start);
+  std::printf("%.3f %.3f\n", reading, total);
+  std::fflush(stdout);
+  return 0;
+}
+
+struct StartupFigures {
+  double Reading = 0, Total = 0;
+};
+
+// Starts this program again for one start-up and reads its figures.
+bool StartChild(bool skinOn, StartupFigures& figures) {
+  wchar_t exe[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, exe, MAX_PATH);
+  std::wstring command = L"\"" + std::wstring(exe) + L"\" --startup " + (skinOn ? L"on" : L"off");
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE readEnd = nullptr, writeEnd = nullptr;
+  if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return false;
+  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOW startup{sizeof startup};
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = writeEnd;
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  PROCESS_INFORMATION process{};
+  const BOOL started =
+      CreateProcessW(exe, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+  CloseHandle(writeEnd);
+  std::string output;
+  if (started) {
+    char buffer[256];
+    DWORD read = 0;
+    while (ReadFile(readEnd, buffer, sizeof buffer, &read, nullptr) && read > 0) output.append(buffer, read);
+    WaitForSingleObject(process.hProcess, 60000);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(readEnd);
+  if (!started || std::sscanf(output.c_str(), "%lf %lf", &figures.Reading, &figures.Total) != 2) {
+    std::fprintf(stderr, "start-up (%s) failed: %s\n", skinOn ? "on" : "off", output.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool MeasureStartups() {
+  std::vector<double> reading[2], total[2];
+  // One warm-up pair (the system's own caches), then the two variants in turn, the order
+  // alternating so that neither always follows the other.
+  for (int run = -1; run < kStartups; ++run) {
+    for (int k = 0; k < 2; ++k) {
+      const bool skinOn = (k == 0) == (run % 2 == 0);
+      StartupFigures figures;
+      if (!StartChild(skinOn, figures)) return false;
+      if (run < 0) continue;
+      reading[skinOn].push_back(figures.Reading);
+      total[skinOn].push_back(figures.Total);
+    }
+  }
+  const double on = Median(total[1]), off = Median(total[0]);
+  std::printf("%-56s %8.1f ms   %5.2f x skin off (%.1f ms)\n", "start-up to the main window's first complete paint", on,
+              on / off, off);
+  std::printf("%-56s %8.1f ms   skin off %.1f ms\n", "  of which reading the main window (skin included)",
+              Median(reading[1]), Median(reading[0]));
+  return true;
+}
+
+bool MeasureDialogs() {
+  TApplication application(nullptr);
+  application.Initialize();
+  RegisterAppClasses();
+  TForm1* form1 = nullptr;
+  application.CreateForm(form1);
+  auto* skinData = FindComponentAs<TSkinData>(*form1, L"SkinData1");
+  bool dialogSkinned = true;
+  skinData->OnFormSkin = [&](TSkinData*, const String& name, bool& doSkin) {
+    if (name == L"TForm2" && !dialogSkinned) doSkin = false;
+  };
+  form1->Show();
+  SetForegroundWindow(form1->Handle());
+  const HWND main = form1->Handle();
+  if (!PumpUntil([&] { return SkinnerActive(main); }, kSkinDeadlineMs)) {
+    std::fprintf(stderr, "the main window was not skinned\n");
+    return false;
+  }
+
+  double elapsed = -1;
+  int late = 0;
+  bool lateNow = false;
+  bool wrong = false;
+  ActivationWatch* watchRef = nullptr;
+  ActivationWatch watch([&](HWND w) { return w != main && WindowClassName(w) == L"TForm2"; },
+                        [&](HWND w) {
+                          // The visit comes after the skinner's SkinnedNotifyMessage; a skinner
+                          // still not ready means a retry, which is counted.
+                          const LARGE_INTEGER activatedAt = watchRef->BeforeSkinning[w].ActivatedAt;
+                          if (dialogSkinned && !SkinnerActive(w)) {
+                            lateNow = true;
+                            if (MillisecondsSince(activatedAt) < kSkinDeadlineMs) return false;
+                          }
+                          PaintRoundTrip(w);
+                          elapsed = MillisecondsSince(activatedAt);
+                          if (SkinnerActive(w) != dialogSkinned) wrong = true;
+                          PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+                          return true;
+                        });
+  watchRef = &watch;
+  if (!watch.Ready()) return false;
+
+  std::vector<double> times[2];
+  for (int run = -1; run < kDialogs; ++run) {
+    for (int k = 0; k < 2; ++k) {
+      dialogSkinned = (k == 0) == (run % 2 == 0);
+      elapsed = -1;
+      form1->ShowIntegerChoice(HKEY_CURRENT_USER, L"Software\\KorvelBench", L"允许", L"禁止", L"V", 0);
+      watch.BeforeSkinning.clear();
+      late += lateNow;
+      lateNow = false;
+      if (elapsed < 0 || wrong) {
+        std::fprintf(stderr, "a dialog was not shown, or not as asked (skinned: %d)\n", dialogSkinned);
+        return false;
+      }
+      if (run >= 0) times[dialogSkinned].push_back(elapsed);
+    }
+  }
+  const double on = Median(times[1]), off = Median(times[0]);
+  std::printf("%-56s %8.2f ms   %5.2f x unskinned (%.2f ms)\n",
+              "new dialog (TForm2), activation to first complete paint", on, on / off, off);
+  if (late) std::printf("  (%d skinned showings were not ready at the first look)\n", late);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--startup") == 0) return RunStartup(std::strcmp(argv[2], "on") == 0);
+  if (!MeasureStartups()) return 1;
+  return MeasureDialogs() ? 0 : 1;
+}
