@@ -304,13 +304,6 @@ TEST_F(DialogSkinningTest, EveryDialogIsSkinnedWhileShownAndItsSkinnerFreedAfter
 // The skinner of a closed message box waits for the manager's purge, which the action timer runs
 // 250 ms after it was asked for. Boxes shown and closed one after another for well over a second
 // must therefore see purges meanwhile: the skinners waiting stay few instead of piling up.
-//
-// KNOWN ENGINE FAULT (this test fails until it is fixed): TSkinManage::ScheduleAction restarts the
-// action timer on every call (SetEnabled(false) then SetEnabled(true)), so each closed box puts the
-// purge off by another 250 ms; while boxes keep closing less than 250 ms apart no purge runs at all
-// (here: 20 boxes about 95 ms apart, no purge, 20 skinners waiting; with the timer only enabled,
-// six purges in the same time). Enabling a timer that already runs should leave it running, as
-// the framework's TTimer does.
 TEST_F(DialogSkinningTest, SkinnersOfClosedBoxesArePurgedWhileBoxesKeepComing) {
   constexpr DWORD kStreamMs = 1500;
   constexpr DWORD kShowMs = 60;
