@@ -11,6 +11,7 @@
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinDraw.h"
 #include "skin/forms/WinSkinForm.h"
+#include "skin/forms/WinSkinPopMenu.h"
 
 TSkinManage* SkinManager = nullptr;
 DWORD WindowsVersion = 0;
@@ -71,6 +72,7 @@ TSkinManage::~TSkinManage() {
     skinner->ReleaseDestroyed();
     delete skinner;
   }
+  for (TWinSkinPopMenu* popup : PopupSkinners) delete popup;
   PopupSkinners.clear();
 }
 
@@ -293,9 +295,40 @@ TWinSkinForm* TSkinManage::FindFormSkinner(HWND handle) const {
 
 void TSkinManage::RemoveFormSkinner(TWinSkinForm* skinner) { std::erase(FormSkinners, skinner); }
 
-void TSkinManage::SkinPopupMenu(HWND) {}
+void TSkinManage::SkinPopupMenu(HWND handle) {
+  if (!Active) return;
+  if (SendMessageW(handle, SkipQueryMessage, 0, 0) == 1) return;
+  for (TWinSkinPopMenu* popup : PopupSkinners)
+    if (popup->MenuWindow == handle) return;
+  TSkinData* data = FindSkinData(handle);
+  if (!data || data->NoSkin || !data->SkinControls.Contains(TSkinControlType::xcMainMenu)) return;
+  auto popup = std::make_unique<TWinSkinPopMenu>();
+  popup->AttachPopup(handle, data, nullptr);
+  PopupSkinners.push_back(popup.release());
+}
 
-void TSkinManage::ReleasePopupMenu(HWND) {}
+void TSkinManage::ReleasePopupMenu(HWND handle) {
+  for (auto it = PopupSkinners.begin(); it != PopupSkinners.end(); ++it) {
+    if ((*it)->MenuWindow != handle) continue;
+    TWinSkinPopMenu* popup = *it;
+    PopupSkinners.erase(it);
+    popup->DetachPopup();
+    delete popup;
+    return;
+  }
+}
+
+TWinSkinPopMenu* TSkinManage::FindPopupSkinner(HMENU menu) const {
+  if (!menu) return nullptr;
+  for (TWinSkinPopMenu* popup : PopupSkinners)
+    if (popup->MenuHandle == menu) return popup;
+  return nullptr;
+}
+
+TBitmap* TSkinManage::FindPopupBitmap(HMENU menu) const {
+  TWinSkinPopMenu* popup = FindPopupSkinner(menu);
+  return popup ? &popup->Background : nullptr;
+}
 
 void TSkinManage::SetMdiMax(bool value) {
   if (value == MdiMaximized) return;

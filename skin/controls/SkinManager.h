@@ -11,6 +11,7 @@
 
 #include "framework/core/Types.h"
 
+class TBitmap;
 class TSkinData;
 class TTimer;
 class TWinSkinForm;
@@ -56,10 +57,13 @@ class TSkinManage {
   TWinSkinForm* FindFormSkinner(HWND handle) const;
   // Called by a form skinner as it is freed.
   void RemoveFormSkinner(TWinSkinForm* skinner);
-  // A menu window as it is created and destroyed: the popup-menu skinner's business, which menu
-  // skinning brings; until then menus keep the system's look.
+  // A menu window as it is created and destroyed.
   void SkinPopupMenu(HWND handle);
   void ReleasePopupMenu(HWND handle);
+  // The popup skinner of the window that shows `menu`, and the skin's menu background it keeps at
+  // that window's size; null when none.
+  TWinSkinPopMenu* FindPopupSkinner(HMENU menu) const;
+  TBitmap* FindPopupBitmap(HMENU menu) const;
   void SetMdiMax(bool value);
   int CountMdiChildren() const;
 

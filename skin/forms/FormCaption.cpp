@@ -76,6 +76,10 @@ void TWinSkinForm::BuildSystemMenu() {
   SystemPopupMenu->SetImages(SkinData->SystemMenuImages.get());
   auto add = [this](const wchar_t* caption, int tag) {
     auto* item = new TMenuItem(SystemPopupMenu.get());
+    item->OnMeasureItem = [this](TObject* s, TCanvas& c, int& w, int& h) { MeasureMenuItem(s, c, w, h); };
+    item->OnAdvancedDrawItem = [this](TObject* s, TCanvas& c, const TRect& r, TOwnerDrawState st) {
+      DrawSkinMenuItem(s, c, r, st);
+    };
     item->SetCaption(caption);
     item->SetTag(tag);
     item->SetImageIndex(tag == kSeparatorTag ? -1 : tag);

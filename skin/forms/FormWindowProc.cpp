@@ -189,6 +189,12 @@ void TWinSkinForm::SkinWindowStage3(TMessage& message) {
     case WM_NCRBUTTONDOWN:
       OnNcMouse(message);
       return;
+    case WM_MEASUREITEM:
+      if (!OnMeasureItem(message)) CallOld(message);
+      return;
+    case WM_DRAWITEM:
+      if (!OnDrawItem(message)) CallOld(message);
+      return;
     case FramePaintMessage:
       PaintFrame();
       return;

@@ -23,6 +23,7 @@ TWinSkinForm::TWinSkinForm(TComponent* owner) : TComponent(owner) { DoubleClickT
 TWinSkinForm::~TWinSkinForm() {
   // Freed with its form while the window is still subclassed: nothing is restored, as when the
   // window goes.
+  *self_ = nullptr;
   if (Subclassed()) ReleaseDestroyed();
   FreeControlSkinners();
   FreeCaptionButtons();
@@ -40,6 +41,7 @@ void TWinSkinForm::AttachForm(TSkinData* skinData, TCustomForm* form) {
   AttachWindow(skinData);
   SavedColor = form->Color();
   form->SetColor(skinData->ButtonFace);
+  if (XcMainMenu()) SkinPopupMenus(true);
 }
 
 void TWinSkinForm::AttachWindow(TSkinData* skinData) {
@@ -227,6 +229,7 @@ void TWinSkinForm::RefreshSkin() {
   for (TSkinControl* skinner : std::vector<TSkinControl*>(ControlSkinners)) skinner->SkinChanged();
   SkinPhase = kPhaseRefreshing;
   if (XcMainMenu()) {
+    SkinPopupMenus(true);
     ApplyFrameSize(true);
     SkinPhase = kPhaseActive;
     // The new skin's borders shape the window even when its size stays the same.
@@ -282,6 +285,7 @@ void TWinSkinForm::Unskin() {
   if (!Subclassed()) return;
   RemoveWindowSubclasses();
   FreeControlSkinners();
+  SkinPopupMenus(false);
   if (OwnerForm && SkinPhase != kPhaseReleasing) OwnerForm->SetColor(SavedColor);
   SetCaptionStyles(true);
   TitleCache.Clear();
@@ -316,6 +320,7 @@ void TWinSkinForm::ReleaseDestroyed() {
 void TWinSkinForm::UnskinPlain() {
   if (HoverTimer) HoverTimer->SetEnabled(false);
   FreeControlSkinners();
+  SkinPopupMenus(false);
   if (OwnerForm && SkinPhase != kPhaseReleasing) OwnerForm->SetColor(SavedColor);
   RemoveWindowSubclasses();
   if (OwnerForm)

@@ -18,6 +18,7 @@
 #include "framework/ui/graphics/Font.h"
 #include "framework/ui/graphics/GdiHandles.h"
 #include "framework/ui/graphics/GraphicsTypes.h"
+#include "framework/ui/menus/MenuItem.h"
 
 class TCustomForm;
 class TNCObject;
@@ -88,6 +89,17 @@ class TWinSkinForm : public TComponent {
   void SendToActiveMdiChild(UINT command);
   bool ActiveMdiChildMaximized() const;
   POINT ScreenToFrame(POINT screenPoint) const;
+
+  // Owner-drawn menu items (framework item events, and native items by message).
+  void MeasureMenuItem(TObject* sender, TCanvas& canvas, int& width, int& height);
+  void DrawSkinMenuItem(TObject* sender, TCanvas& canvas, const TRect& rect, TOwnerDrawState state);
+  void DrawNativeMenuItem(HMENU menu, TMenuItem& item, bool selected, const TRect& rect, TCanvas& canvas);
+  void DrawPlainMenuItem(TMenuItem& item, TCanvas& canvas, bool selected, const TRect& rect);
+  void DrawMenuSeparator(TCanvas& canvas, const TRect& rect);
+  void PaintMenuItemContent(TMenuItem& item, TCanvas& canvas, bool selected, const TRect& rect);
+  static std::unique_ptr<TMenuItem> MakeTemporaryItem(HMENU menu, UINT command);
+  // Switches the form's popup-menu components to skinned owner drawing, or back.
+  void SkinPopupMenus(bool value);
   TNCObject* FindCaptionButton(POINT framePoint) const;
 
   // Control discovery: one skinner per control the skin can draw.
@@ -170,6 +182,11 @@ class TWinSkinForm : public TComponent {
   void OnNcMouse(TMessage& message);
   void OnNcActivate(TMessage& message);
   void CloseWindow();
+  bool OnMeasureItem(TMessage& message);
+  bool OnDrawItem(TMessage& message);
+  void PaintItemBackground(TBitmap& bitmap, HMENU menu, const TRect& rect);
+  void PaintSkinnedItem(TMenuItem& item, TBitmap& bitmap, bool selected);
+  void SkinMenuItems(TMenuItem& parent, bool value);
   bool OfferToOnSkinControl(TComponent* container, TComponent* component);
   void DiscoverControl(TComponent* component);
   // A new skinner of the kind attached to a framework control or a bare window; false when the
@@ -189,5 +206,8 @@ class TWinSkinForm : public TComponent {
   HRGN BorderPartRegion(int part, const TRect& rect, bool shaped);
   TWindowSubclass windowHook_;
   TWindowProcHook formHook_;
-  bool regionOwned_ = false;  // the window holds a region we gave it (the system owns the handle)
+  bool regionOwned_ = false;
+  // Handlers given to the form's menu items outlive this skinner when the form keeps its menus;
+  // they reach it through this, cleared when the skinner goes.
+  std::shared_ptr<TWinSkinForm*> self_ = std::make_shared<TWinSkinForm*>(this);  // the window holds a region we gave it (the system owns the handle)
 };
