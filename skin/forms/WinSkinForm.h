@@ -21,11 +21,13 @@
 #include "framework/ui/menus/MenuItem.h"
 
 class TCustomForm;
+class TMenuBtn;
 class TNCObject;
 class TPopupMenu;
 class TSkinControl;
 class TSkinData;
 class TTimer;
+class TWinSkinMenu;
 class TWinSysButton;
 enum class TSkinnerKind;
 
@@ -89,6 +91,12 @@ class TWinSkinForm : public TComponent {
   void SendToActiveMdiChild(UINT command);
   bool ActiveMdiChildMaximized() const;
   POINT ScreenToFrame(POINT screenPoint) const;
+
+  // The skinned menu bar's drop-downs.
+  bool DropDownMenu(TMenuBtn* button);
+  void PostMenuClick(TMenuBtn& button);
+  TMenuBtn* FindMenuAccelerator(wchar_t character) const;
+  void EndMenuTracking();
 
   // Owner-drawn menu items (framework item events, and native items by message).
   void MeasureMenuItem(TObject* sender, TCanvas& canvas, int& width, int& height);
@@ -159,6 +167,7 @@ class TWinSkinForm : public TComponent {
   uint8_t ShowState = kShowNormal;
   int SkinPhase = kPhaseAttached;
   TSkinControl* HotControl = nullptr;
+  TWinSkinMenu* MenuBarSkinner = nullptr;  // owned; null without a skinned menu bar
   std::unique_ptr<TTimer> HoverTimer;
   std::unique_ptr<TFont> CaptionFont;
   std::unique_ptr<TPopupMenu> SystemPopupMenu;
