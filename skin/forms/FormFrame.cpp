@@ -9,6 +9,7 @@
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinDraw.h"
 #include "skin/forms/NCObject.h"
+#include "skin/forms/WinSkinMenu.h"
 #include "skin/forms/WinSkinForm.h"
 
 namespace {
@@ -68,7 +69,8 @@ void TWinSkinForm::PaintFrame(HDC dc) {
     PaintBorderPart(2, TRect{width - FrameRight, 0, width, height}, composed);
     PaintBorderPart(4, TRect{FrameLeft, height - FrameBottom, width - FrameRight, height}, composed);
     PaintTitleBar(composed);
-    // The menu bar strip is painted by the menu-bar skinner when the window has one.
+    if (MenuBarSkinner)
+      MenuBarSkinner->PaintMenuBar(composed, TRect{FrameLeft, FrameTop, width - FrameRight, FrameTop + MenuBarHeight});
     TSavedDCState saved(target);
     ExcludeClipRect(target, FrameLeft, FrameTop + MenuBarHeight, width - FrameRight, height - FrameBottom);
     BitBlt(target, 0, 0, width, height, composed, 0, 0, SRCCOPY);

@@ -3,6 +3,8 @@
 // as on the system's own menu bar. Only one menu is tracked at a time in the program.
 #include <windows.h>
 
+#include <utility>
+
 #include "framework/ui/base/CallbackBarrier.h"
 #include "framework/ui/menus/Hotkey.h"
 #include "framework/ui/menus/MainMenu.h"
@@ -19,6 +21,8 @@ struct TMenuTracking {
   bool SwitchPending = false;    // tracking moves on to another button
   TMenuItem* CurrentItem = nullptr;
   bool FirstCall = false;
+  TMenuBtn* SwitchTo = nullptr;  // the neighbour to open once the drop-down has closed
+  POINT Cursor{};                // where the cursor was when last seen
   HHOOK Filter = nullptr;
 } tracking;
 
@@ -104,7 +108,11 @@ LRESULT FilterMessage(int code, WPARAM wParam, MSG& msg) {
       break;
     }
     case WM_MOUSEMOVE: {
-      POINT screen{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+      // Only a real move: a drop-down that opens under a resting cursor must not switch back to
+      // the caption the cursor still rests on.
+      const POINT screen{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+      if (screen.x == tracking.Cursor.x && screen.y == tracking.Cursor.y) break;
+      tracking.Cursor = screen;
       if (form->MenuBarSkinner) target = form->MenuBarSkinner->FindMenuButton(form->ScreenToFrame(screen));
       break;
     }
@@ -113,7 +121,10 @@ LRESULT FilterMessage(int code, WPARAM wParam, MSG& msg) {
   }
   if (target && target->Index != tracking.Index) {
     tracking.SwitchPending = true;
-    form->PostMenuClick(*target);
+    // The drop-down closes first; once its tracking has returned, a posted click on the neighbour
+    // opens the neighbour's (posted earlier, the menu's own loop would take the click).
+    tracking.SwitchTo = target;
+    EndMenu();
   }
   return next;
 }
@@ -127,6 +138,8 @@ LRESULT CALLBACK MenuFilterProc(int code, WPARAM wParam, LPARAM lParam) {
 void InstallMenuFilter() {
   tracking.SwitchPending = false;
   tracking.FirstCall = false;
+  tracking.SwitchTo = nullptr;
+  GetCursorPos(&tracking.Cursor);
   if (!tracking.Filter) tracking.Filter = SetWindowsHookExW(WH_MSGFILTER, MenuFilterProc, nullptr, GetCurrentThreadId());
 }
 
@@ -153,9 +166,11 @@ bool TWinSkinForm::DropDownMenu(TMenuBtn* button) {
   TrackedPopup = button->SubMenu;
   InstallMenuFilter();
   if (button->Enabled) TrackPopupMenu(button->SubMenu, TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0, WindowHandle, nullptr);
+  TMenuBtn* next = std::exchange(tracking.SwitchTo, nullptr);
   RemoveMenuFilter();
   TrackingMenu = false;
   if (tracking.Form == this) tracking.Form = nullptr;
+  if (next) PostMenuClick(*next);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "skin/controls/SkinMessages.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/NCObject.h"
+#include "skin/forms/WinSkinMenu.h"
 #include "skin/forms/WinSkinForm.h"
 
 namespace {
@@ -155,6 +156,10 @@ bool TWinSkinForm::SkinWindowStage2(TMessage& message) {
       SkinData->PaintFrames = false;
       CallOld(message);
       SkinData->PaintFrames = paintFrames;
+      if (MenuBarSkinner && SkinData->MenuUpdate && GetMenu(WindowHandle)) {
+        MenuBarSkinner->ReadNativeMenu();
+        PaintFrame();
+      }
       return true;
     }
     default:
@@ -309,7 +314,7 @@ void TWinSkinForm::OnSysCommand(TMessage& message) {
   const WPARAM key = static_cast<WPARAM>(message.LParam);
   if (!TrackingMenu && command == SC_KEYMENU && key != L' ' && key != L'-' && !GetCapture()) {
     // Alt or F10 alone does not enter the system's menu mode over a skinned frame.
-    if (key == 0) {
+    if (key == 0 || FindMenuAccelerator(static_cast<wchar_t>(key))) {
       message.Result = 1;
       return;
     }
@@ -351,6 +356,11 @@ void TWinSkinForm::OnNcMouse(TMessage& message) {
         if (!Active) SetForegroundWindow(WindowHandle);
         object->MouseDown();
         message.Result = 0;
+        if (auto* menuButton = dynamic_cast<TMenuBtn*>(object)) {
+          DropDownMenu(menuButton);
+          // The drop-down has closed: the button is no longer pressed.
+          if (HotObject == menuButton) menuButton->MouseLeave();
+        }
         return;
       }
       // A maximized window cannot be dragged by its title.
@@ -398,7 +408,7 @@ POINT TWinSkinForm::ScreenToFrame(POINT p) const {
 TNCObject* TWinSkinForm::FindCaptionButton(POINT p) const {
   for (const auto& button : CaptionButtons)
     if (button->Visible && button->SkinButton->Action >= 0 && PtInRect(&button->BoundsRect, p)) return button.get();
-  return nullptr;
+  return MenuBarSkinner ? MenuBarSkinner->FindMenuButton(p) : nullptr;
 }
 
 void TWinSkinForm::OnHoverTimer(TObject*) {
@@ -426,6 +436,18 @@ void TWinSkinForm::FormWindowProcHook(TMessage& message) {
       return;
     case SkinRefreshMessage:
       RefreshSkin();
+      return;
+    case CM_DIALOGCHAR:
+      // Alt with a top-level caption's letter opens that drop-down.
+      if ((GetKeyState(VK_MENU) & 0x8000) && !(GetKeyState(VK_CONTROL) & 0x8000) &&
+          !(GetKeyState(VK_SHIFT) & 0x8000)) {
+        if (TMenuBtn* button = FindMenuAccelerator(static_cast<wchar_t>(message.WParam))) {
+          PostMenuClick(*button);
+          message.Result = 1;
+          return;
+        }
+      }
+      formHook_.CallPrevious(message);
       return;
     default:
       formHook_.CallPrevious(message);

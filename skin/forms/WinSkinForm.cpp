@@ -11,6 +11,7 @@
 #include "skin/controls/SkinMessages.h"
 #include "skin/data/SkinData.h"
 #include "skin/forms/NCObject.h"
+#include "skin/forms/WinSkinMenu.h"
 
 const TClassInfo& TWinSkinForm::StaticClass() {
   static const TClassInfo info = rtti::Describe<TWinSkinForm, TComponent>(
@@ -27,6 +28,7 @@ TWinSkinForm::~TWinSkinForm() {
   if (Subclassed()) ReleaseDestroyed();
   FreeControlSkinners();
   FreeCaptionButtons();
+  FreeMenuBar();
   if (SkinManager) SkinManager->RemoveFormSkinner(this);
 }
 
@@ -94,6 +96,15 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
   if (WindowKind == kMdiFrame) SavedMenuUpdate = skinData->MenuUpdate;
   // 8. The system's caption buttons go while the skin draws its own.
   if (XcMainMenu()) {
+    NativeMenu = GetMenu(WindowHandle);
+    if (NativeMenu && WindowKind != kMdiChild) {
+      MenuBarSkinner = new TWinSkinMenu(this);
+      MenuBarSkinner->SkinData = skinData;
+      MenuBarSkinner->Owner = this;
+      MenuBarHeight = GetSystemMetrics(SM_CYMENU);
+      MenuBarSkinner->Menu = OwnerForm ? OwnerForm->Menu() : nullptr;
+      MenuBarSkinner->ReadNativeMenu();
+    }
     const bool mdiChildShownMaximized = WindowKind == kMdiChild && SkinManager && SkinManager->MdiMaximized;
     if (!mdiChildShownMaximized && ShowState != kShowMinimized) SetCaptionStyles(false);
     ReadFrameMetrics();
@@ -288,6 +299,10 @@ void TWinSkinForm::Unskin() {
   SkinPopupMenus(false);
   if (OwnerForm && SkinPhase != kPhaseReleasing) OwnerForm->SetColor(SavedColor);
   SetCaptionStyles(true);
+  if (MenuBarSkinner) {
+    SetMenu(WindowHandle, MenuBarSkinner->NativeMenuHandle);
+    FreeMenuBar();
+  }
   TitleCache.Clear();
   const DWORD style = static_cast<DWORD>(GetWindowLongW(WindowHandle, GWL_STYLE));
   if (SkinPhase != kPhaseReleasing && (!(style & WS_CHILD) || WindowKind == kMdiChild)) GiveBackSystemFrame();
@@ -314,7 +329,14 @@ void TWinSkinForm::ReleaseDestroyed() {
   if (!Subclassed()) return;
   RemoveWindowSubclasses();
   FreeControlSkinners();
+  FreeMenuBar();
   TitleCache.Clear();
+}
+
+void TWinSkinForm::FreeMenuBar() {
+  if (dynamic_cast<TMenuBtn*>(HotObject)) HotObject = nullptr;
+  delete MenuBarSkinner;
+  MenuBarSkinner = nullptr;
 }
 
 void TWinSkinForm::UnskinPlain() {

@@ -208,6 +208,7 @@ class TWinSkinForm : public TComponent {
   void ReadFrameKind();
   void BuildCaptionButtons();
   void FreeControlSkinners();
+  void FreeMenuBar();
   void RemoveWindowSubclasses();
   void GiveBackSystemFrame();
   void SetRegion(HRGN region);

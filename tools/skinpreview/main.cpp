@@ -30,11 +30,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       application.MessageBox(L"皮肤文件无法使用: " + path, L"skinpreview", MB_OK | MB_ICONERROR);
       return 1;
     }
+    // As when a form's description has been read: the skin data starts the skin manager.
+    skin->Loaded();
+    skin->SetActive(true);
     TGalleryForm* gallery = nullptr;
     application.CreateForm(gallery);
     gallery->SetCaption(gallery->Caption() + L" - " + path);
-    // The engine that paints the skin comes later: until then the gallery shows unskinned.
-    skin->SetActive(true);
     gallery->Show();
     application.Run();
   } catch (...) {
