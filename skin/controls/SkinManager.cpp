@@ -147,9 +147,9 @@ bool TSkinManage::SkinWindow(HWND handle) {
     else
       skinner->AttachWindow(data);
   } catch (...) {
-    // A window that cannot be taken over keeps the system's look.
+    // A window that cannot be taken over keeps the system's look and goes on working.
     delete skinner;
-    throw;
+    return false;
   }
   FormSkinners.push_back(skinner);
   PostMessageW(handle, SkinnedNotifyMessage, 0, SkinnedNotifyParam);
