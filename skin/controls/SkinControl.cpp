@@ -244,8 +244,15 @@ void TSkinControl::DrawCaption(TCanvas& canvas, const TRect& rect, int alignment
 
 void TSkinControl::DrawImageCaption(TCanvas& canvas, const TRect& rect, int alignment, const String& text,
                                     int imageIndex, TImageList* imageList) {
-  const bool image = imageIndex != -1 && imageList;
-  const int cx = image ? imageList->Width() : 0, cy = image ? imageList->Height() : 0;
+  HIMAGELIST list = imageIndex != -1 && imageList ? imageList->Handle() : nullptr;
+  DrawNativeImageCaption(canvas, rect, alignment, text, imageIndex, list);
+}
+
+void TSkinControl::DrawNativeImageCaption(TCanvas& canvas, const TRect& rect, int alignment, const String& text,
+                                          int imageIndex, HIMAGELIST imageList) {
+  int cx = 0, cy = 0;
+  const bool image = imageIndex != -1 && imageList && ImageList_GetIconSize(imageList, &cx, &cy);
+  if (!image) cx = cy = 0;
   const UINT format = DT_CENTER | DT_SINGLELINE | DT_EXPANDTABS;
   HDC dc = PrepareText(canvas, Enabled);
   const TRect measured = MeasureText(dc, rect, text, format);
@@ -254,10 +261,7 @@ void TSkinControl::DrawImageCaption(TCanvas& canvas, const TRect& rect, int alig
   int x = 2;
   if (alignment == 1) x = (width - cx - textWidth) / 2;
   else if (alignment == 2) x = width - cx - textWidth - 2;
-  if (image) {
-    if (HIMAGELIST list = imageList->Handle())
-      ImageList_Draw(list, imageIndex, dc, rect.left + x, rect.top + (height - cy) / 2, ILD_TRANSPARENT);
-  }
+  if (image) ImageList_Draw(imageList, imageIndex, dc, rect.left + x, rect.top + (height - cy) / 2, ILD_TRANSPARENT);
   TRect box = Bounds(rect.left + x + cx + 1, rect.top + (height - textHeight) / 2, textWidth, textHeight);
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format);
 }

@@ -5,6 +5,7 @@
 // keeps the hover, pressed, focus and enabled state, and paints from the skin's objects. Detaching
 // gives the control back its message handling and its colour.
 #include <windows.h>
+#include <commctrl.h>
 
 #include "framework/ui/base/Component.h"
 #include "framework/ui/base/Control.h"
@@ -70,6 +71,9 @@ class TSkinControl : public TComponent {
   void DrawCaption(TCanvas& canvas, const TRect& rect, int alignment, bool enabled, const String& text);
   void DrawImageCaption(TCanvas& canvas, const TRect& rect, int alignment, const String& text, int imageIndex,
                         TImageList* imageList);
+  // The same with a system image list, as a foreign control (a tab control) holds one.
+  void DrawNativeImageCaption(TCanvas& canvas, const TRect& rect, int alignment, const String& text, int imageIndex,
+                              HIMAGELIST imageList);
   void DrawSkinObject(HDC dc, const TRect& rect, int frameCount, int frameIndex, TDataSkinObject& skinObject);
   void DrawStateImage(HDC dc, const TRect& rect, int frameCount, int frameIndex, TBitmap& bitmap);
   void DrawStateImage(TCanvas& canvas, const TRect& rect, int frameCount, int frameIndex, TBitmap& bitmap);

@@ -1,10 +1,21 @@
 #include "skin/controls/SkinnerKind.h"
 
+#include "skin/controls/SkinProgress.h"
+#include "skin/controls/SkinStatusBar.h"
+#include "skin/controls/SkinTab.h"
+#include "skin/controls/SkinTab31.h"
+#include "skin/controls/SkinTrackBar.h"
+#include "skin/controls/SkinUpDown.h"
 #include "skin/forms/WinSkinForm.h"
 
 TSkinControl* CreateSkinner(TSkinnerKind kind, TWinSkinForm* owner) {
-  (void)owner;
   switch (kind) {
+    case TSkinnerKind::Tab: return new TSkinTab(owner);
+    case TSkinnerKind::Tab31: return new TSkinTab31(owner);
+    case TSkinnerKind::StatusBar: return new TSkinStatusBar(owner);
+    case TSkinnerKind::Progress: return new TSkinProgress(owner);
+    case TSkinnerKind::TrackBar: return new TSkinTrackBar(owner);
+    case TSkinnerKind::UpDown: return new TSkinUpDown(owner);
     default:
       return nullptr;
   }
