@@ -24,6 +24,7 @@ struct TMenuTracking {
   TMenuBtn* SwitchTo = nullptr;  // the neighbour to open once the drop-down has closed
   POINT Cursor{};                // where the cursor was when last seen
   HHOOK Filter = nullptr;
+  HHOOK SentWatch = nullptr;  // sees WM_MENUSELECT, which is sent to the window, never queued
 } tracking;
 
 // Makes every item of a menu and its submenus owner-drawn, so the skin draws them.
@@ -54,6 +55,24 @@ TMenuBtn* NeighbourButton(bool forward) {
 bool InRightToLeftMenu(const TMenuItem* item) {
   const TMenu* menu = item ? item->GetParentMenu() : nullptr;
   return menu && menu->IsRightToLeft();
+}
+
+// The item the drop-down selected: the arrow keys depend on it (a nested submenu, the menu's
+// reading order). The menu closing (0xFFFF without a menu) ends the tracking unless it moves on.
+void NoteMenuSelect(TWinSkinForm& form, WPARAM wParam, LPARAM lParam) {
+  const UINT flags = HIWORD(wParam);
+  const HMENU menu = reinterpret_cast<HMENU>(lParam);
+  if (flags == 0xFFFF && !menu) {
+    if (!tracking.SwitchPending) form.EndMenuTracking();
+    return;
+  }
+  tracking.SwitchPending = false;
+  if (TWinSkinMenu* bar = form.MenuBarSkinner; bar && bar->Menu) {
+    TMenuItem& top = *bar->Menu->Items();
+    const UINT id = LOWORD(wParam);
+    tracking.CurrentItem =
+        (flags & MF_POPUP) ? top.FindItemByHandle(GetSubMenu(menu, static_cast<int>(id))) : top.FindItem(id);
+  }
 }
 
 LRESULT FilterMessage(int code, WPARAM wParam, MSG& msg) {
@@ -91,22 +110,9 @@ LRESULT FilterMessage(int code, WPARAM wParam, MSG& msg) {
         return next;
       }
       break;
-    case WM_MENUSELECT: {
-      const UINT flags = HIWORD(msg.wParam);
-      const HMENU menu = reinterpret_cast<HMENU>(msg.lParam);
-      if (flags == 0xFFFF && !menu) {
-        if (!tracking.SwitchPending) form->EndMenuTracking();
-        return next;
-      }
-      tracking.SwitchPending = false;
-      if (TWinSkinMenu* bar = form->MenuBarSkinner; bar && bar->Menu) {
-        TMenuItem& top = *bar->Menu->Items();
-        const UINT id = LOWORD(msg.wParam);
-        tracking.CurrentItem = (flags & MF_POPUP) ? top.FindItemByHandle(GetSubMenu(menu, static_cast<int>(id)))
-                                                  : top.FindItem(id);
-      }
-      break;
-    }
+    case WM_MENUSELECT:
+      NoteMenuSelect(*form, msg.wParam, msg.lParam);
+      return next;
     case WM_MOUSEMOVE: {
       // Only a real move: a drop-down that opens under a resting cursor must not switch back to
       // the caption the cursor still rests on.
@@ -135,17 +141,30 @@ LRESULT CALLBACK MenuFilterProc(int code, WPARAM wParam, LPARAM lParam) {
                          [&] { return FilterMessage(code, wParam, msg); });
 }
 
+LRESULT CALLBACK SentMessageProc(int code, WPARAM wParam, LPARAM lParam) {
+  const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && sent.message == WM_MENUSELECT && tracking.Form &&
+      sent.hwnd == tracking.Form->WindowHandle) {
+    CallbackBarrier(nullptr, [&] { NoteMenuSelect(*tracking.Form, sent.wParam, sent.lParam); });
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 void InstallMenuFilter() {
   tracking.SwitchPending = false;
   tracking.FirstCall = false;
   tracking.SwitchTo = nullptr;
   GetCursorPos(&tracking.Cursor);
   if (!tracking.Filter) tracking.Filter = SetWindowsHookExW(WH_MSGFILTER, MenuFilterProc, nullptr, GetCurrentThreadId());
+  if (!tracking.SentWatch)
+    tracking.SentWatch = SetWindowsHookExW(WH_CALLWNDPROC, SentMessageProc, nullptr, GetCurrentThreadId());
 }
 
 void RemoveMenuFilter() {
   if (tracking.Filter) UnhookWindowsHookEx(tracking.Filter);
   tracking.Filter = nullptr;
+  if (tracking.SentWatch) UnhookWindowsHookEx(tracking.SentWatch);
+  tracking.SentWatch = nullptr;
   tracking.CurrentItem = nullptr;
   tracking.Index = -1;
   tracking.FirstCall = false;
