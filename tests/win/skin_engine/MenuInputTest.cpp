@@ -20,6 +20,7 @@
 #include "framework/ui/menus/MainMenu.h"
 #include "framework/ui/menus/MenuItem.h"
 #include "framework/ui/menus/PopupMenu.h"
+#include "skin/controls/SkinMessages.h"
 #include "skin/data/SkinDraw.h"
 #include "skin/data/SkinReader.h"
 #include "skin/forms/WinSkinMenu.h"
@@ -228,11 +229,17 @@ class MenuInput : public testing::Test {
 }  // namespace
 
 TEST_F(MenuInput, MouseMovedOntoAnotherCaptionSwitchesTheDropDown) {
-  MenuWatch watch([&](HWND, HMENU) {
+  int ticksOnSecond = 0;
+  MenuWatch watch([&](HWND window, HMENU) {
     if (watch.Seen.size() == 1) {
       MoveMouse(ButtonCentreOnScreen(1));
       return false;
     }
+    if (ticksOnSecond++ == 0) {
+      RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+      return false;
+    }
+    SaveWindowScreenshot(window, L"menu-drop-down");
     EndMenu();
     return true;
   });
@@ -394,22 +401,45 @@ TEST_F(MenuInput, SystemMenuFollowsTheWindowsStateAndActsOnIt) {
 
   // Looked at, not chosen.
   UINT restoreState = 0xFFFF, maximizeState = 0xFFFF;
+  TColor corner[3]{}, cornerLater[3]{};
+  LRESULT skipAnswer = 0;
   {
+    int step = 0;
     MenuWatch watch([&](HWND window, HMENU menu) {
+      if (step++ > 0) {
+        // A tick later, once the display has caught up with the painting.
+        {
+          TWindowFrameDC dc(window);
+          for (int i = 0; i < 3; ++i) cornerLater[i] = GetPixel(dc, i, i);
+        }
+        SaveWindowScreenshot(window, L"system-menu");
+        EndMenu();
+        return true;
+      }
       restoreState = GetMenuState(menu, static_cast<UINT>(restore), MF_BYPOSITION);
       maximizeState = GetMenuState(menu, static_cast<UINT>(maximize), MF_BYPOSITION);
       RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-      SaveWindowScreenshot(window, L"system-menu");
-      EndMenu();
-      return true;
+      {
+        TWindowFrameDC dc(window);
+        for (int i = 0; i < 3; ++i) corner[i] = GetPixel(dc, i, i);
+      }
+      skipAnswer = SendMessageW(window, SkipQueryMessage, 0, 0);
+      return false;
     });
     skinner->LastClickTime = 0;
     skinner->ShowSystemMenu(at);
-    PumpFor(50);
     ASSERT_TRUE(watch.Done()) << "the system menu never showed";
   }
   EXPECT_FALSE(restoreState & MF_GRAYED) << "Restore disabled on a maximised window";
   EXPECT_TRUE(maximizeState & MF_GRAYED) << "Maximize enabled on a maximised window";
+  // The menu window wears the skin's frame: MenuBackground's corner pixels.
+  EXPECT_EQ(skipAnswer, 1) << "the system menu's window has no popup skinner";
+  TBitmap frame;
+  LoadMember(L"menuframe.bmp", frame);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(corner[i], frame.PixelColor(i, i)) << "corner pixel " << i;
+    EXPECT_EQ(cornerLater[i], frame.PixelColor(i, i)) << "corner pixel " << i << ", a tick later";
+  }
 
   struct Case {
     int position;
