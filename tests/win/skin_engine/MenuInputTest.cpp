@@ -501,6 +501,8 @@ TEST_F(MenuInput, OpenPopupShowsTheSkinsItemFrames) {
   const TColor selectedMiddle = image.PixelColor(3 * fw + fw / 2, image.Height() / 2);
   const TColor separatorBottom = image.PixelColor(fw + fw / 2, image.Height() - 1);
   const int m = MainSkinData().MenuItem->LeftWidth;
+  TBitmap frame;
+  LoadMember(L"menuframe.bmp", frame);
 
   // A 16 x 16 image, magenta but for a 4 x 4 red square in its middle.
   TImageList images(nullptr);
@@ -517,14 +519,20 @@ TEST_F(MenuInput, OpenPopupShowsTheSkinsItemFrames) {
   for (TImageList* list : {static_cast<TImageList*>(nullptr), &images}) {
     popup->SetImages(list);
     int step = 0;
-    TColor hot = 0, bottom = 0, markBox[16][16]{}, plainBox[16][16]{};
+    TColor hot = 0, bottom = 0, markBox[16][16]{}, plainBox[16][16]{}, ring[3]{}, ringLater[3]{};
     MenuWatch watch([&](HWND window, HMENU menu) {
       if (step++ == 0) {
         PostMessageW(window, WM_KEYDOWN, VK_HOME, 0);  // the first item selected
         return false;
       }
-      RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
       TWindowFrameDC dc(window);
+      if (step > 2) {
+        for (int i = 0; i < 3; ++i) ringLater[i] = GetPixel(dc, i, i);
+        if (list) SaveWindowScreenshot(window, L"popup-menu-images");
+        EndMenu();
+        return true;
+      }
+      RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
       const RECT first = ItemRect(window, menu, 0), line = ItemRect(window, menu, 1), checked = ItemRect(window, menu, 2),
                  plain = ItemRect(window, menu, 3);
       hot = GetPixel(dc, first.right - 12, (first.top + first.bottom) / 2);
@@ -534,13 +542,16 @@ TEST_F(MenuInput, OpenPopupShowsTheSkinsItemFrames) {
           markBox[y][x] = GetPixel(dc, checked.left + 1 + m + x, checked.top + 1 + y);
           plainBox[y][x] = GetPixel(dc, plain.left + 1 + m + x, plain.top + 1 + y);
         }
-      if (list) SaveWindowScreenshot(window, L"popup-menu-images");
-      EndMenu();
-      return true;
+      for (int i = 0; i < 3; ++i) ring[i] = GetPixel(dc, i, i);
+      return false;  // a tick later, unpainted by the test, the ring is looked at again
     });
     popup->Popup(300, 260);
     ASSERT_TRUE(watch.Done());
     const char* which = list ? "with images" : "without images";
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(ring[i], frame.PixelColor(i, i)) << which << ": ring pixel " << i;
+      EXPECT_EQ(ringLater[i], frame.PixelColor(i, i)) << which << ": ring pixel " << i << ", a tick later";
+    }
     EXPECT_EQ(hot, selectedMiddle) << which << ": the selected item is not on frame 4";
     if ((separatorBottom & 0xFFFFFF) != kSkinTransparentColor) {
       EXPECT_EQ(bottom, separatorBottom) << which << ": the separator's bottom row is not frame 2's";
