@@ -319,9 +319,14 @@ TEST_F(MenuInput, AltWithACaptionsLetterOpensThatDropDown) {
       SendInput(4, inputs, sizeof inputs[0]);
     };
   };
+  auto altAlone = [] {
+    INPUT inputs[] = {KeyInput(VK_MENU, false), KeyInput(VK_MENU, true)};
+    SendInput(2, inputs, sizeof inputs[0]);
+  };
   for (const Case& c : {Case{"dialog char e", dialogChar(L'e'), 1}, Case{"dialog char H", dialogChar(L'H'), 2},
                         Case{"dialog char z", dialogChar(L'z'), -1}, Case{"keys Alt+E", realKeys('E'), 1},
-                        Case{"keys Alt+H", realKeys('H'), 2}}) {
+                        Case{"keys Alt+H", realKeys('H'), 2}, Case{"keys Alt+Z", realKeys('Z'), -1},
+                        Case{"keys Alt alone", altAlone, -1}}) {
     ShowAndActivate(window);
     MenuWatch watch([](HWND, HMENU) {
       EndMenu();
@@ -331,6 +336,9 @@ TEST_F(MenuInput, AltWithACaptionsLetterOpensThatDropDown) {
     PumpUntil([&] { return watch.Done(); }, c.expected < 0 ? 500 : 5000);
     if (c.expected < 0) {
       EXPECT_TRUE(watch.Seen.empty()) << c.how;
+      GUITHREADINFO info{sizeof info};
+      ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &info));
+      EXPECT_FALSE(info.flags & GUI_INMENUMODE) << c.how;
     } else {
       ASSERT_EQ(watch.Seen.size(), 1u) << c.how << ": no drop-down";
       EXPECT_EQ(watch.Seen[0], Button(c.expected).SubMenu) << c.how;
