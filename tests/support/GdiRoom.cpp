@@ -17,3 +17,16 @@ int GdiRoom() {
   for (HRGN region : probe) DeleteObject(region);
   return static_cast<int>(probe.size());
 }
+
+int UserRoom() {
+  constexpr size_t kMost = 70000;
+  std::vector<HMENU> probe;
+  probe.reserve(kMost);
+  while (probe.size() < kMost) {
+    HMENU menu = CreatePopupMenu();
+    if (!menu) break;
+    probe.push_back(menu);
+  }
+  for (HMENU menu : probe) DestroyMenu(menu);
+  return static_cast<int>(probe.size());
+}

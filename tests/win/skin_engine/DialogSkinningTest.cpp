@@ -66,23 +66,6 @@ int ThreadWindowCount() {
   return count;
 }
 
-// How many more USER objects can be created right now (every probe is destroyed again). Under
-// Wine GetGuiResources answers 0 and the USER handle table (about 32 700 entries) is the
-// wineserver's, shared with the desktop process: what a leak takes from it shows here, give or
-// take what that process does meanwhile.
-int UserRoom() {
-  constexpr size_t kMost = 70000;
-  std::vector<HMENU> probe;
-  probe.reserve(kMost);
-  while (probe.size() < kMost) {
-    HMENU menu = CreatePopupMenu();
-    if (!menu) break;
-    probe.push_back(menu);
-  }
-  for (HMENU menu : probe) DestroyMenu(menu);
-  return static_cast<int>(probe.size());
-}
-
 // A dialog still showing long after it should have closed is closed by force and reported, so that
 // a fault fails the test instead of hanging it.
 class ForceCloser {

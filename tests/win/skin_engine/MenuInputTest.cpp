@@ -135,21 +135,6 @@ void LoadMember(const String& name, TBitmap& bitmap) {
   ASSERT_TRUE(bitmap.LoadFromStream(member));
 }
 
-// How many more USER objects can be created right now (every probe is destroyed again); under Wine
-// the wineserver's handle table, shared with the desktop process.
-int UserRoom() {
-  constexpr size_t kMost = 70000;
-  std::vector<HMENU> probe;
-  probe.reserve(kMost);
-  while (probe.size() < kMost) {
-    HMENU menu = CreatePopupMenu();
-    if (!menu) break;
-    probe.push_back(menu);
-  }
-  for (HMENU menu : probe) DestroyMenu(menu);
-  return static_cast<int>(probe.size());
-}
-
 // A skinned form with a three-caption main menu (the first drop-down's second item opens a nested
 // submenu) and a popup menu; every item counts its clicks.
 class MenuInput : public testing::Test {
