@@ -168,7 +168,13 @@ struct OpenMenuSeen {
 void CALLBACK LookAtOpenMenu(HWND, UINT, UINT_PTR id, DWORD) {
   HWND window = FindWindowW(L"#32768", nullptr);
   if (!window || !IsWindowVisible(window)) return;
-  KillTimer(nullptr, id);
+  if (seen.found) {
+    // A tick after the painting: the screen shows what the window painted by now.
+    KillTimer(nullptr, id);
+    SaveWindowScreenshot(window, L"popup-menu");
+    EndMenu();
+    return;
+  }
   RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
   seen.found = true;
   seen.skipAnswer = SendMessageW(window, SkipQueryMessage, 0, 0);
@@ -180,8 +186,6 @@ void CALLBACK LookAtOpenMenu(HWND, UINT, UINT_PTR id, DWORD) {
     for (int i = 0; i < 3; ++i) seen.corner[i] = GetPixel(dc, i, i);
     seen.cornerBottomRight = GetPixel(dc, r.right - r.left - 1, r.bottom - r.top - 1);
   }
-  SaveWindowScreenshot(window, L"popup-menu");
-  EndMenu();
 }
 
 }  // namespace
