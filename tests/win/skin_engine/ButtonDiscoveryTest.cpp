@@ -1,6 +1,7 @@
 // Which skinner discovery gives each button-like framework control: by class (a bit button before
-// a push button, a radio group before a group box), gated by SkinControls, overridden by Skin3rd
-// lines, and never for a Tag whose remainder is DisableTag.
+// a push button, a radio group before a group box), gated by SkinControls (xcButton gating track
+// bars and up-down controls too), overridden by Skin3rd lines, and never for a Tag whose remainder
+// is DisableTag.
 #include <gtest/gtest.h>
 
 #include "framework/ui/controls/BitBtn.h"
@@ -11,6 +12,8 @@
 #include "framework/ui/controls/RadioButton.h"
 #include "framework/ui/controls/RadioGroup.h"
 #include "framework/ui/controls/SpeedButton.h"
+#include "framework/ui/controls/TrackBar.h"
+#include "framework/ui/controls/UpDown.h"
 #include "skin/controls/SkinButton.h"
 #include "tests/win/skin_engine/ButtonSkinFixture.h"
 
@@ -22,6 +25,8 @@ using X = TSkinControlType;
 struct Expected {
   const wchar_t *button, *bitButton, *speedButton, *checkBox, *radioButton, *panel, *groupBox, *radioGroup,
       *groupRadio;
+  // Track bars and up-down controls: their own skinners, under the xcButton gate.
+  bool buttonGate = true;
 };
 
 struct GateCase {
@@ -36,11 +41,11 @@ constexpr const wchar_t *kButton = L"TSkinButton", *kBit = L"TSkinBitButton", *k
 
 const GateCase kCases[] = {
     {"every kind on", {}, {}, {kButton, kBit, kSpeed, kCheck, kRadio, kBox, kBox, kBox, kRadio}},
-    {"no xcButton", {X::xcButton}, {}, {nullptr, kBit, kSpeed, kCheck, kRadio, kBox, kBox, kBox, kRadio}},
+    {"no xcButton", {X::xcButton}, {}, {nullptr, kBit, kSpeed, kCheck, kRadio, kBox, kBox, kBox, kRadio, false}},
     {"no xcBitBtn: the push-button row takes it", {X::xcBitBtn}, {},
      {kButton, kButton, kSpeed, kCheck, kRadio, kBox, kBox, kBox, kRadio}},
     {"no xcBitBtn, no xcButton", {X::xcBitBtn, X::xcButton}, {},
-     {nullptr, nullptr, kSpeed, kCheck, kRadio, kBox, kBox, kBox, kRadio}},
+     {nullptr, nullptr, kSpeed, kCheck, kRadio, kBox, kBox, kBox, kRadio, false}},
     {"no xcSpeedButton", {X::xcSpeedButton}, {}, {kButton, kBit, nullptr, kCheck, kRadio, kBox, kBox, kBox, kRadio}},
     {"no xcCheckBox", {X::xcCheckBox}, {}, {kButton, kBit, kSpeed, nullptr, kRadio, kBox, kBox, kBox, kRadio}},
     {"no xcRadioButton: the radio group is a group box", {X::xcRadioButton}, {},
@@ -85,6 +90,8 @@ TEST(ButtonDiscovery, ClassGatesSkin3rdAndDisableTag) {
     auto* tag99 = Add<TButton>(*form, 310, 10, 90, 28, 99);
     auto* tag199 = Add<TButton>(*form, 310, 50, 90, 28, 199);
     auto* tag100 = Add<TButton>(*form, 310, 90, 90, 28, 100);
+    auto* trackBar = Add<TTrackBar>(*form, 10, 200, 150, 30);
+    auto* upDown = Add<TUpDown>(*form, 170, 200, 20, 30);
     TWinSkinForm* skinner = ShowSkinned(*form);
     ASSERT_NE(skinner, nullptr);
 
@@ -107,6 +114,8 @@ TEST(ButtonDiscovery, ClassGatesSkin3rdAndDisableTag) {
     EXPECT_EQ(classOf(tag99), "none");
     EXPECT_EQ(classOf(tag199), "none");
     EXPECT_EQ(classOf(tag100), Name(e.button));
+    EXPECT_EQ(classOf(trackBar), e.buttonGate ? "TSkinTrackBar" : "none");
+    EXPECT_EQ(classOf(upDown), e.buttonGate ? "TSkinUpDown" : "none");
     // What has no skinner keeps the system's look: a push button left alone paints no skin frame.
     if (!e.button) {
       Settle(form->Handle());
