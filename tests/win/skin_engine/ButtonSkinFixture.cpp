@@ -40,7 +40,7 @@ bool InputQueued() { return HIWORD(GetQueueStatus(QS_INPUT)) != 0; }
 
 }  // namespace
 
-std::unique_ptr<TSkinData> MakeTestSkin(int markWidth, const std::string& extra) {
+std::unique_ptr<TSkinData> MakeTestSkin(int markWidth) {
   const std::string description =
       "[Personality]\n"
       "[Colours]\n"
@@ -51,7 +51,7 @@ std::unique_ptr<TSkinData> MakeTestSkin(int markWidth, const std::string& extra)
       "LeftWidth=0\nRightWidth=0\nTopHeight=0\nBottomHeight=0\n"
       "Trans=0\nTile=0\n"
       "CheckButton=check.bmp\nRadioButton=radio.bmp\n"
-      "CheckButtonFrame=4\nRadioButtonFrame=4\n" + extra;
+      "CheckButtonFrame=4\nRadioButtonFrame=4\n";
   return LoadedSkin(description, {{"button.bmp", Strip(5, 8, 8, kButtonFrameColour, false)},
                                   {"check.bmp", Strip(4, markWidth, kMarkHeight, kMarkFrameColour, true)},
                                   {"radio.bmp", Strip(4, markWidth, kMarkHeight, kMarkFrameColour, true)}});

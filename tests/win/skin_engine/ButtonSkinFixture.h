@@ -30,8 +30,8 @@ constexpr TColor kMarkFrameColour[5] = {0, RGBColor(250, 120, 0), RGBColor(0, 90
 constexpr int kMarkHeight = 13;
 
 // The description and pictures of the test skin; a mark image is `markWidth` wide per frame with a
-// magenta pixel in the middle of its top row. `extra` is appended to the description.
-std::unique_ptr<TSkinData> MakeTestSkin(int markWidth = 13, const std::string& extra = "");
+// magenta pixel in the middle of its top row.
+std::unique_ptr<TSkinData> MakeTestSkin(int markWidth = 13);
 
 // A test skin known to the skin manager as the newest main skin while it lives, so that every
 // window skinned meanwhile takes it. Freed only after the skinners of destroyed windows are gone.
