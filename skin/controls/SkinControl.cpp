@@ -54,7 +54,11 @@ TRect MeasureText(HDC dc, const TRect& rect, const String& text, UINT format) {
 
 TSkinControl::TSkinControl(TComponent* owner) : TComponent(owner) {}
 
-TSkinControl::~TSkinControl() { Detach(); }
+TSkinControl::~TSkinControl() {
+  // The form skinner recognises its skinners by class: it must hear of this one while it still is one.
+  NotifyRemoval();
+  Detach();
+}
 
 TWinSkinForm* TSkinControl::FormSkinner() const {
   TComponent* owner = Owner();

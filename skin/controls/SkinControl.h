@@ -29,8 +29,9 @@ class TSkinControl : public TComponent {
 
   // The owner is the form skinner of the control's window.
   explicit TSkinControl(TComponent* owner);
-  // Detaches first. A descendant that overrides Detach calls it from its own destructor too: by
-  // the time this one runs, only the base's Detach is left.
+  // Tells the owner it goes (while it is still a skinner), then detaches. A descendant that
+  // overrides Detach calls it from its own destructor too: by the time this one runs, only the
+  // base's Detach is left.
   ~TSkinControl() override;
 
   uint8_t MouseState = 0;

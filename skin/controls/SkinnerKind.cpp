@@ -1,6 +1,12 @@
 #include "skin/controls/SkinnerKind.h"
 
+#include "skin/controls/SkinBitButton.h"
+#include "skin/controls/SkinBox.h"
+#include "skin/controls/SkinButton.h"
+#include "skin/controls/SkinCheckBox.h"
 #include "skin/controls/SkinProgress.h"
+#include "skin/controls/SkinRadioButton.h"
+#include "skin/controls/SkinSpeedButton.h"
 #include "skin/controls/SkinStatusBar.h"
 #include "skin/controls/SkinTab.h"
 #include "skin/controls/SkinTab31.h"
@@ -16,6 +22,12 @@ TSkinControl* CreateSkinner(TSkinnerKind kind, TWinSkinForm* owner) {
     case TSkinnerKind::Progress: return new TSkinProgress(owner);
     case TSkinnerKind::TrackBar: return new TSkinTrackBar(owner);
     case TSkinnerKind::UpDown: return new TSkinUpDown(owner);
+    case TSkinnerKind::Button: return new TSkinButton(owner);
+    case TSkinnerKind::BitButton: return new TSkinBitButton(owner);
+    case TSkinnerKind::SpeedButton: return new TSkinSpeedButton(owner);
+    case TSkinnerKind::CheckBox: return new TSkinCheckBox(owner);
+    case TSkinnerKind::RadioButton: return new TSkinRadioButton(owner);
+    case TSkinnerKind::Box: return new TSkinBox(owner);
     default:
       return nullptr;
   }

@@ -601,11 +601,21 @@ void TWinControl::UpdateMouseControl(TControl* control) {
   if (control) control->Perform(CM_MOUSEENTER);
 }
 
+namespace {
+bool LeaveTracked(HWND window) {
+  TRACKMOUSEEVENT query{sizeof(query), TME_QUERY, nullptr, 0};
+  return TrackMouseEvent(&query) && query.hwndTrack == window && (query.dwFlags & TME_LEAVE);
+}
+}  // namespace
+
 void TWinControl::WMMouse(TMessage& message) {
   const POINT p = TWMMouse(message).Pos;
   TControl* target = captureControl_ ? captureControl_ : ControlAtPos(p);
   if (message.Msg == WM_MOUSEMOVE) {
-    if (!trackingLeave_) {
+    // A request made while the system still places the cursor elsewhere (under Wine the X
+    // pointer lags behind a move) tracks nothing although it succeeds: it is made again until the
+    // system tracks this window.
+    if (!trackingLeave_ || !LeaveTracked(handle_)) {
       TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, handle_, 0};
       trackingLeave_ = TrackMouseEvent(&tme) != FALSE;
     }

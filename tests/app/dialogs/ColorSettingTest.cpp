@@ -86,13 +86,28 @@ TEST_F(ColorSettingTest, WritesThePickedColourAsDecimalTextOnlyWhenConfirmed) {
   }
 }
 
+// The panel's colour as the screen shows it, in the written form.
+Step RecordPanelColour(String& seen) {
+  return [&seen](TCustomForm& f) {
+    const HWND panel = ControlHandle(f, L"Panel1");
+    RECT r{};
+    GetClientRect(panel, &r);
+    const HDC dc = GetDC(panel);
+    const COLORREF c = GetPixel(dc, r.right / 2, r.bottom / 2);
+    ReleaseDC(panel, dc);
+    seen = std::to_wstring(GetRValue(c)) + L"," + std::to_wstring(GetGValue(c)) + L"," + std::to_wstring(GetBValue(c));
+  };
+}
+
 TEST_F(ColorSettingTest, ConfirmedWithoutAPickWritesTheColourThatIsSeen) {
-  for (const auto& [what, steps] : std::vector<std::pair<const char*, std::vector<Step>>>{
-           {"OK", {ClickOk()}}, {"Enter", {Key(VK_RETURN)}}}) {
+  String seen;
+  for (const auto& [what, confirm] : std::vector<std::pair<const char*, Step>>{{"OK", ClickOk()}, {"Enter", Key(VK_RETURN)}}) {
     SCOPED_TRACE(what);
     ScratchKey scratch;
-    LaunchColor(scratch.Sub(L"Settings"), steps);
-    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, scratch.Sub(L"Settings"), L"Anchor Color"), SystemColorText(COLOR_BTNFACE));
+    seen.clear();
+    LaunchColor(scratch.Sub(L"Settings"), {RecordPanelColour(seen), confirm});
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(ReadString(HKEY_CURRENT_USER, scratch.Sub(L"Settings"), L"Anchor Color"), seen);
     EXPECT_EQ(BoxesSeen(), (std::vector<TBoxSeen>{{L"提示", L"修改完成"}}));
   }
 }

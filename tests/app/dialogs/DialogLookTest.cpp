@@ -84,7 +84,8 @@ TEST_F(DialogTest, EachDialogShowsAsDescribedAndIsFreedAfterwards) {
       }
       if (std::string(c.cls) == "TForm5") {
         EXPECT_EQ(FindComponentAs<TLabel>(f, L"Label1")->Caption(), L"背景颜色：");
-        EXPECT_EQ(FindComponentAs<TPanel>(f, L"Panel1")->Color(), clBtnFace);
+        // The dialog's own background: the button face, the skin's while the skin recolours both.
+        EXPECT_EQ(FindComponentAs<TPanel>(f, L"Panel1")->Color(), f.Color());
       }
       for (DWORD start = GetTickCount(); GetTickCount() - start < holdMs;) Application->ProcessMessages();
     };

@@ -277,19 +277,29 @@ const ColorTweak kColors[] = {
     {406, L"Background Color", L"网页背景色"},
 };
 
-// Confirmed without a pick: the colour the panel shows, the button face of the system.
+// Confirmed without a pick: the colour the panel shows on screen (the button face, the skin's
+// while the dialog is skinned).
 TEST_F(DialogTweakTest, ColoursWriteTheColourSeenAsRedGreenBlue) {
-  const DWORD face = GetSysColor(COLOR_BTNFACE);
-  const String seen = IntToStr(GetRValue(face)) + L"," + IntToStr(GetGValue(face)) + L"," + IntToStr(GetBValue(face));
   for (const ColorTweak& c : kColors) {
     SCOPED_TRACE(c.Id);
     SavedValue saved(HKEY_CURRENT_USER, kIeSettings, c.Value);
     DeleteValue(HKEY_CURRENT_USER, kIeSettings, c.Value);
     Drive(c.Id, {ClickButton(L"BitBtn2")});
     EXPECT_FALSE(ReadValue(HKEY_CURRENT_USER, kIeSettings, c.Value));
-    Drive(c.Id, {ClickButton(L"BitBtn1")});
+    String seen;
+    const Step look = [&seen](TCustomForm& f) {
+      const HWND panel = FindComponentAs<TWinControl>(f, L"Panel1")->Handle();
+      RECT r{};
+      GetClientRect(panel, &r);
+      const HDC dc = GetDC(panel);
+      const COLORREF face = GetPixel(dc, r.right / 2, r.bottom / 2);
+      ReleaseDC(panel, dc);
+      seen = IntToStr(GetRValue(face)) + L"," + IntToStr(GetGValue(face)) + L"," + IntToStr(GetBValue(face));
+    };
+    Drive(c.Id, {look, ClickButton(L"BitBtn1")});
     EXPECT_EQ(opened.Caption, L"设置");
     EXPECT_EQ(opened.Label, c.Label);
+    ASSERT_FALSE(seen.empty());
     EXPECT_EQ(ReadString(HKEY_CURRENT_USER, kIeSettings, c.Value), seen);
     EXPECT_THAT(boxes, ElementsAre(kChanged));
   }

@@ -1,0 +1,16 @@
+#pragma once
+// TSkinRadioButton: a radio button (framework, a radio group's, or a system dialog's) keeps
+// painting its own text on a background recoloured to the skin's button face; the skinner paints
+// the mark over it with a frame of the skin's radio image.
+#include "skin/controls/SkinControl.h"
+
+class TSkinRadioButton : public TSkinControl {
+  KORVEL_CLASS(TSkinRadioButton)
+ public:
+  explicit TSkinRadioButton(TComponent* owner);
+
+  void AfterMessage(TMessage& message) override;
+  void DrawControl(HDC dc, const TRect& rect) override;
+
+  int MarkFrame = 0;  // the frame of the last paint
+};
