@@ -12,18 +12,6 @@
 
 namespace {
 
-// A bitmap member of the shipped skin's container.
-void LoadMember(const String& name, TBitmap& bitmap) {
-  TSkinReader reader;
-  ASSERT_TRUE(reader.ReadSkin(MainSkinData().ContainerStream));
-  TMemoryStream member;
-  String found;
-  reader.ExtractMemberLike(name, member, found);
-  ASSERT_FALSE(found.empty());
-  member.SetPosition(0);
-  ASSERT_TRUE(bitmap.LoadFromStream(member));
-}
-
 }  // namespace
 
 TEST(MainWindowStatusBar, PanelsShowTheSkinsStatusBarImage) {

@@ -16,18 +16,6 @@ namespace {
 int Width(const RECT& r) { return r.right - r.left; }
 int Height(const RECT& r) { return r.bottom - r.top; }
 
-// A bitmap member of the skin's container, read without the engine.
-void LoadMember(const String& name, TBitmap& bitmap) {
-  TSkinReader reader;
-  ASSERT_TRUE(reader.ReadSkin(MainSkinData().ContainerStream));
-  TMemoryStream member;
-  String found;
-  reader.ExtractMemberLike(name, member, found);
-  ASSERT_FALSE(found.empty()) << "no member " << std::string(name.begin(), name.end());
-  member.SetPosition(0);
-  ASSERT_TRUE(bitmap.LoadFromStream(member));
-}
-
 bool IsMagenta(TColor c) { return (c & 0xFFFFFF) == kSkinTransparentColor; }
 
 constexpr DWORD kCaptionBits = WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;

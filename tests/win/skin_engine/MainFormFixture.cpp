@@ -1,6 +1,11 @@
 #include "tests/win/skin_engine/MainFormFixture.h"
 
+#include <gtest/gtest.h>
+
 #include "app/AppRegistration.h"
+#include "framework/core/Streams.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "skin/data/SkinReader.h"
 #include "framework/ui/base/Application.h"
 
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
@@ -64,3 +69,14 @@ const TSystemFrame& MainFormSystemFrame() {
 }
 
 TSkinData& MainSkinData() { return *FindComponentAs<TSkinData>(MainForm(), L"SkinData1"); }
+
+void LoadMember(const String& name, TBitmap& bitmap) {
+  TSkinReader reader;
+  ASSERT_TRUE(reader.ReadSkin(MainSkinData().ContainerStream));
+  TMemoryStream member;
+  String found;
+  reader.ExtractMemberLike(name, member, found);
+  ASSERT_FALSE(found.empty()) << "no member " << std::string(name.begin(), name.end());
+  member.SetPosition(0);
+  ASSERT_TRUE(bitmap.LoadFromStream(member));
+}

@@ -26,6 +26,9 @@ void ShowAndActivate(HWND window);
 // The main window of the binary (created on first use, freed with the application).
 TForm1& MainForm();
 TSkinData& MainSkinData();
+// A bitmap member of the shipped skin's container, read without the engine (a test failure when it
+// is missing or unreadable).
+void LoadMember(const String& name, TBitmap& bitmap);
 
 // The main window as the system framed it, measured before its skinned frame was applied.
 struct TSystemFrame {

@@ -131,17 +131,6 @@ POINT ItemCentreOnScreen(HMENU menu, int position) {
   return Centre(item);
 }
 
-void LoadMember(const String& name, TBitmap& bitmap) {
-  TSkinReader reader;
-  ASSERT_TRUE(reader.ReadSkin(MainSkinData().ContainerStream));
-  TMemoryStream member;
-  String found;
-  reader.ExtractMemberLike(name, member, found);
-  ASSERT_FALSE(found.empty());
-  member.SetPosition(0);
-  ASSERT_TRUE(bitmap.LoadFromStream(member));
-}
-
 // A skinned form with a three-caption main menu (the first drop-down's second item opens a nested
 // submenu) and a popup menu; every item counts its clicks.
 class MenuInput : public testing::Test {

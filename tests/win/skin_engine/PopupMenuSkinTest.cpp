@@ -21,17 +21,6 @@
 
 namespace {
 
-void LoadMember(const String& name, TBitmap& bitmap) {
-  TSkinReader reader;
-  ASSERT_TRUE(reader.ReadSkin(MainSkinData().ContainerStream));
-  TMemoryStream member;
-  String found;
-  reader.ExtractMemberLike(name, member, found);
-  ASSERT_FALSE(found.empty());
-  member.SetPosition(0);
-  ASSERT_TRUE(bitmap.LoadFromStream(member));
-}
-
 TMenuItem* AddItem(TPopupMenu& menu, const wchar_t* caption, bool checked = false) {
   auto* item = new TMenuItem(&menu);
   item->SetCaption(caption);
