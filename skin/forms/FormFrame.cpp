@@ -89,6 +89,8 @@ void TWinSkinForm::PaintTitleBar(HDC dc) {
   const TRect title{FrameLeft, 0, width - FrameRight, FrameTop};
   PaintBorderPart(3, title, strip.Handle());
   PaintCaptionText(strip, title);
+  captionBackground_.SetSize(width, FrameTop);
+  BitBlt(captionBackground_.Canvas()->Handle(), 0, 0, width, FrameTop, strip.Handle(), 0, 0, SRCCOPY);
   LayoutCaptionButtons();
   PaintCaptionButtons(strip);
   BitBlt(dc, 0, 0, width, FrameTop, strip.Handle(), 0, 0, SRCCOPY);
@@ -221,13 +223,21 @@ void TWinSkinForm::PaintCaptionButtons(TCanvas& canvas) {
 void TWinSkinForm::PaintCaptionButton(TWinSysButton& button, int state) {
   TDataSkinSysButton& skin = *button.SkinButton;
   if (skin.Bitmap.Empty() || !FramePaintable()) return;
+  const TRect& r = button.BoundsRect;
+  if (RectWidth(r) <= 0 || RectHeight(r) <= 0) return;
   TWindowFrameDC dc(WindowHandle);
   if (!dc) return;
-  const TRect& r = button.BoundsRect;
-  // Composed with what the title strip holds beneath, then one copy to the window.
+  // Composed over the title strip as it was before any button was drawn (the see-through parts
+  // of the new frame must not show the old one), then one copy to the window. A button outside
+  // the title strip (an MDI button in the menu bar) is composed over what the window shows.
   TBitmap composed(RectWidth(r), RectHeight(r));
   HDC target = composed.Canvas()->Handle();
-  BitBlt(target, 0, 0, RectWidth(r), RectHeight(r), dc, r.left, r.top, SRCCOPY);
+  const bool overTitle = !captionBackground_.Empty() && r.left >= 0 && r.top >= 0 &&
+                         r.right <= captionBackground_.Width() && r.bottom <= captionBackground_.Height();
+  if (overTitle)
+    BitBlt(target, 0, 0, RectWidth(r), RectHeight(r), captionBackground_.Canvas()->Handle(), r.left, r.top, SRCCOPY);
+  else
+    BitBlt(target, 0, 0, RectWidth(r), RectHeight(r), dc, r.left, r.top, SRCCOPY);
   const int frame = skin.Visibility == 100 && state == TNCObject::kHot ? 4 : state;
   const TRect local{0, 0, RectWidth(r), RectHeight(r)};
   if (IsIconButton(skin))
