@@ -1,0 +1,321 @@
+// The skinned frame under the mouse, driven with SendInput as a user would: each caption button
+// hot, pressed and released into its action; a press taken off the button; double clicks on the
+// title; moving by the title (not while maximized) and sizing by the border, the frame staying
+// skinned throughout; an inactive title that the mouse passes over.
+#include <gtest/gtest.h>
+
+#include "framework/ui/base/Application.h"
+#include "skin/forms/NCObject.h"
+
+#include "tests/support/Screenshot.h"
+#include "tests/win/skin_engine/FrameFixture.h"
+
+namespace {
+
+int Width(const RECT& r) { return r.right - r.left; }
+int Height(const RECT& r) { return r.bottom - r.top; }
+
+RECT WindowRectOf(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r;
+}
+
+// [ButtonN] of the shipped skin is SysButtons[N].
+constexpr int kClose = 0, kMaximize = 1, kRestore = 2, kMinimize = 3;
+
+struct TButtonPlace {
+  RECT frame{};  // frame coordinates
+  POINT centre{};  // screen
+};
+// Where a right-aligned caption button of the shipped skin sits on the window now.
+TButtonPlace PlaceOf(HWND window, int index) {
+  const TDataSkinSysButton& button = *MainSkinData().SysButtons.at(index);
+  const int w = Width(WindowRectOf(window));
+  TButtonPlace place;
+  const int fw = button.Bitmap.Width() / button.FrameCount, fh = button.Bitmap.Height();
+  place.frame = RECT{w - button.Xcoord, button.Ycoord, w - button.Xcoord + fw, button.Ycoord + fh};
+  place.centre = FrameToScreen(window, POINT{place.frame.left + fw / 2, place.frame.top + fh / 2});
+  return place;
+}
+
+// The button's picture in one frame at its place on the screen.
+void ExpectButtonFrame(HWND window, int index, const char* image, int frame, const char* what) {
+  TBitmap picture;
+  LoadSkinImage(String(image, image + strlen(image)), picture);
+  const TButtonPlace place = PlaceOf(window, index);
+  const TProbeResult probe = ProbeFrame(*CaptureScreen(window), place.frame.left, place.frame.top, picture, 4, frame);
+  EXPECT_GE(probe.compared, 10) << what;
+  EXPECT_EQ(probe.mismatched, 0) << what << ": " << image << " frame " << frame << ", " << probe.mismatched
+                                 << " of " << probe.compared << " differ, first "
+                                 << std::string(probe.firstMismatch.begin(), probe.firstMismatch.end());
+}
+
+int HotState(TWinSkinForm* skinner) { return skinner->HotObject ? skinner->HotObject->State : 0; }
+
+bool Maximize(HWND window) {
+  SendMessageW(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  return PumpUntil([&] { return IsZoomed(window) != 0; });
+}
+
+// A point of the title strip away from text and buttons.
+POINT TitlePoint(HWND window) {
+  const int w = Width(WindowRectOf(window));
+  return FrameToScreen(window, POINT{w - 5 - MainSkinData().Title->RightWidth + 3, 14});
+}
+
+// Handles what the input queue holds now, and what that brings.
+void Settle(HWND window) {
+  PumpUntil([] { return !GetInputState(); }, 2000);
+  DWORD_PTR answer = 0;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, 2000, &answer);
+  Application->ProcessMessages();
+}
+
+}  // namespace
+
+TEST(FrameMouse, EachCaptionButtonGoesHotThenPressedThenRunsItsAction) {
+  struct Case {
+    TWindowKind kind;
+    int button;
+    const char* image;
+    bool maximizedFirst;
+    const char* effect;
+    std::function<bool(const TTestWindow&)> done;
+  };
+  const auto zoomed = [](const TTestWindow& w) { return IsZoomed(w.Handle()) != 0; };
+  const auto iconic = [](const TTestWindow& w) { return IsIconic(w.Handle()) != 0; };
+  const auto normal = [](const TTestWindow& w) { return !IsZoomed(w.Handle()) && !IsIconic(w.Handle()); };
+  const auto closed = [](const TTestWindow& w) { return w.Closed(); };
+  const Case cases[] = {
+      {TWindowKind::SizableForm, kClose, "close.bmp", false, "closes", closed},
+      {TWindowKind::SizableForm, kMinimize, "minimize.bmp", false, "minimizes", iconic},
+      {TWindowKind::SizableForm, kMaximize, "maximize.bmp", false, "maximizes", zoomed},
+      {TWindowKind::SizableForm, kRestore, "restore.bmp", true, "restores", normal},
+      {TWindowKind::SizableSystemDialog, kClose, "close.bmp", false, "closes", closed},
+      {TWindowKind::SizableSystemDialog, kMinimize, "minimize.bmp", false, "minimizes", iconic},
+      {TWindowKind::SizableSystemDialog, kMaximize, "maximize.bmp", false, "maximizes", zoomed},
+      {TWindowKind::SizableSystemDialog, kRestore, "restore.bmp", true, "restores", normal},
+      {TWindowKind::FormDialog, kClose, "close.bmp", false, "closes", closed},
+  };
+  for (const Case& c : cases) {
+    TTestWindow window = MakeSkinnedWindow(c.kind);
+    SCOPED_TRACE(testing::Message() << window.Name << ", " << c.image << " " << c.effect);
+    const HWND handle = window.Handle();
+    TWinSkinForm* skinner = ActiveSkinner(handle);
+    ASSERT_NE(skinner, nullptr);
+    if (c.maximizedFirst) {
+      ASSERT_TRUE(Maximize(handle));
+    }
+    const TButtonPlace place = PlaceOf(handle, c.button);
+    if (c.maximizedFirst && c.kind == TWindowKind::SizableForm) {
+      CaptureScreen(handle);
+      SaveWindowScreenshot(handle, L"frame-maximized");
+    }
+
+    MouseMoveTo(place.centre);
+    ASSERT_TRUE(PumpUntil([&] { return HotState(skinner) == TNCObject::kHot; })) << "never hot";
+    ExpectButtonFrame(handle, c.button, c.image, 3, "hot");
+    MouseButton(true);
+    ASSERT_TRUE(PumpUntil([&] { return HotState(skinner) == TNCObject::kPressed; })) << "never pressed";
+    ExpectButtonFrame(handle, c.button, c.image, 2, "pressed");
+    if (c.button == kMaximize && c.kind == TWindowKind::SizableForm)
+      SaveWindowScreenshot(handle, L"frame-maximize-pressed");  // after the capture above
+    EXPECT_FALSE(c.done(window)) << "acted on the press already";
+    MouseButton(false);
+    EXPECT_TRUE(PumpUntil([&] { return c.done(window); })) << "the release did not act";
+    ParkCursor();
+  }
+}
+
+TEST(FrameMouse, APressTakenOffItsButtonBeforeTheReleaseDoesNothing) {
+  struct Case {
+    int button;
+    const char* image;
+    bool leaveWindow;  // else only the button, for the title
+  };
+  for (const Case& c : {Case{kClose, "close.bmp", false}, Case{kMaximize, "maximize.bmp", false},
+                        Case{kClose, "close.bmp", true}}) {
+    TTestWindow window = MakeSkinnedWindow(TWindowKind::SizableForm);
+    SCOPED_TRACE(testing::Message() << c.image << (c.leaveWindow ? ", leaving the window" : ", leaving the button"));
+    const HWND handle = window.Handle();
+    TWinSkinForm* skinner = ActiveSkinner(handle);
+    ASSERT_NE(skinner, nullptr);
+    const RECT before = WindowRectOf(handle);
+    MouseMoveTo(PlaceOf(handle, c.button).centre);
+    ASSERT_TRUE(PumpUntil([&] { return HotState(skinner) == TNCObject::kHot; }));
+    MouseButton(true);
+    ASSERT_TRUE(PumpUntil([&] { return HotState(skinner) == TNCObject::kPressed; }));
+    // Off the button: over the title, or out of the window altogether (the hover timer notices).
+    const RECT r = WindowRectOf(handle);
+    MouseMoveTo(c.leaveWindow ? POINT{r.right + 40, r.bottom + 40} : TitlePoint(handle));
+    ASSERT_TRUE(PumpUntil([&] { return skinner->HotObject == nullptr; }, 3000)) << "still pressed";
+    // Back to its normal frame, none of the pressed one showing through.
+    ExpectButtonFrame(handle, c.button, c.image, 1, "left");
+    MouseButton(false);
+    Settle(handle);
+    EXPECT_FALSE(window.Closed());
+    EXPECT_FALSE(IsZoomed(handle));
+    EXPECT_FALSE(IsIconic(handle));
+    const RECT after = WindowRectOf(handle);
+    EXPECT_TRUE(EqualRect(&before, &after)) << "the window moved";
+    ParkCursor();
+  }
+}
+
+TEST(FrameMouse, DoubleClickOnTheTitleMaximizesOrRestores) {
+  struct Case {
+    TWindowKind kind;
+    bool maximizedFirst;
+  };
+  for (const Case& c : {Case{TWindowKind::SizableForm, false}, Case{TWindowKind::SizableForm, true},
+                        Case{TWindowKind::SizableSystemDialog, false}, Case{TWindowKind::SizableSystemDialog, true}}) {
+    TTestWindow window = MakeSkinnedWindow(c.kind);
+    SCOPED_TRACE(testing::Message() << window.Name << (c.maximizedFirst ? ", maximized" : ", normal"));
+    const HWND handle = window.Handle();
+    TWinSkinForm* skinner = ActiveSkinner(handle);
+    ASSERT_NE(skinner, nullptr);
+    const RECT normal = WindowRectOf(handle);
+    if (c.maximizedFirst) {
+      ASSERT_TRUE(Maximize(handle));
+    }
+    MouseClicks(TitlePoint(handle), 2);
+    EXPECT_TRUE(PumpUntil([&] { return (IsZoomed(handle) != 0) != c.maximizedFirst; }));
+    Settle(handle);
+    EXPECT_EQ(skinner->ShowState, c.maximizedFirst ? TWinSkinForm::kShowNormal : TWinSkinForm::kShowMaximized);
+    if (c.maximizedFirst) {
+      const RECT restored = WindowRectOf(handle);
+      EXPECT_TRUE(EqualRect(&normal, &restored));
+      ExpectSkinnedFrame(*CaptureScreen(handle), true, "restored by a double click");
+    }
+    ParkCursor();
+  }
+}
+
+TEST(FrameMouse, TheTitleMovesANormalWindowButNotAMaximizedOne) {
+  for (TWindowKind kind : {TWindowKind::SizableForm, TWindowKind::SizableSystemDialog, TWindowKind::FormDialog}) {
+    TTestWindow window = MakeSkinnedWindow(kind);
+    SCOPED_TRACE(window.Name);
+    const HWND handle = window.Handle();
+    ASSERT_NE(ActiveSkinner(handle), nullptr);
+    const RECT before = WindowRectOf(handle);
+    const POINT grab = TitlePoint(handle);
+    MouseDrag(grab, POINT{grab.x + 60, grab.y + 40}, 4);
+    EXPECT_TRUE(PumpUntil([&] { return WindowRectOf(handle).left == before.left + 60; }));
+    Settle(handle);
+    const RECT moved = WindowRectOf(handle);
+    EXPECT_EQ(moved.left - before.left, 60);
+    EXPECT_EQ(moved.top - before.top, 40);
+    EXPECT_EQ(Width(moved), Width(before));
+    EXPECT_EQ(Height(moved), Height(before));
+    ExpectSkinnedFrame(*CaptureScreen(handle), true, "moved");
+    ParkCursor();
+  }
+  // Maximized: the press on the title goes on as a press on a menu bar, which moves nothing.
+  TTestWindow window = MakeSkinnedWindow(TWindowKind::SizableForm);
+  const HWND handle = window.Handle();
+  InnerFormSpy inner(window.Form.get());
+  ASSERT_TRUE(Maximize(handle));
+  Settle(handle);
+  const RECT before = WindowRectOf(handle);
+  const POINT grab = TitlePoint(handle);
+  MouseDrag(grab, POINT{grab.x - 120, grab.y + 90}, 4);
+  Settle(handle);
+  const RECT after = WindowRectOf(handle);
+  EXPECT_TRUE(EqualRect(&before, &after));
+  EXPECT_TRUE(IsZoomed(handle));
+  int passedOn = 0;
+  for (const TSeenMessage& m : inner.Seen)
+    if (m.Msg == WM_NCLBUTTONDOWN) {
+      ++passedOn;
+      EXPECT_EQ(m.WParam, static_cast<WPARAM>(HTMENU));
+    }
+  EXPECT_EQ(passedOn, 1);
+  ParkCursor();
+}
+
+TEST(FrameMouse, SizingByTheBorderKeepsTheSkinnedFrame) {
+  BOOL fullDrag = FALSE;
+  SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &fullDrag, 0);
+  for (TWindowKind kind : {TWindowKind::SizableForm, TWindowKind::SizableSystemDialog}) {
+    TTestWindow window = MakeSkinnedWindow(kind);
+    SCOPED_TRACE(window.Name);
+    const HWND handle = window.Handle();
+    TWinSkinForm* skinner = ActiveSkinner(handle);
+    ASSERT_NE(skinner, nullptr);
+    const RECT before = WindowRectOf(handle);
+    RECT clientBefore{};
+    GetClientRect(handle, &clientBefore);
+    const POINT edge{before.right - 2, before.top + Height(before) / 2};
+    ASSERT_EQ(SendMessageW(handle, WM_NCHITTEST, 0, MAKELPARAM(edge.x, edge.y)), HTRIGHT);
+    constexpr int kGrow = 40;
+
+    // The system's sizing loop runs the steps: grow, look at the frame, let go.
+    int step = 0;
+    std::unique_ptr<TBitmap> during;
+    LoopStepper stepper(
+        [&] {
+          switch (step) {
+            case 0:
+              if (GetCapture() != handle) return false;
+              MouseMoveTo(POINT{edge.x + kGrow, edge.y});
+              ++step;
+              return false;
+            case 1:
+              if (fullDrag && Width(WindowRectOf(handle)) != Width(before) + kGrow) return false;
+              during = CaptureScreen(handle);
+              MouseButton(false);
+              return true;
+            default:
+              return true;
+          }
+        },
+        8000, [] { MouseButton(false); });
+    MouseMoveTo(edge);
+    MouseButton(true);
+    ASSERT_TRUE(PumpUntil([&] { return stepper.Done() || stepper.GaveUp(); }, 10000));
+    ASSERT_TRUE(stepper.Done()) << "the sizing loop did not run the steps";
+    ASSERT_TRUE(PumpUntil([&] { return Width(WindowRectOf(handle)) == Width(before) + kGrow; }));
+    Settle(handle);
+    if (fullDrag) ExpectSkinnedFrame(*during, true, "during sizing");
+
+    const RECT after = WindowRectOf(handle);
+    RECT clientAfter{};
+    GetClientRect(handle, &clientAfter);
+    EXPECT_EQ(Width(clientAfter), Width(clientBefore) + kGrow);
+    EXPECT_EQ(Height(clientAfter), Height(clientBefore));
+    ExpectSkinnedFrame(*CaptureScreen(handle), true, "after sizing");
+    // The window's shape follows its new size.
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(handle, region), ERROR);
+    RECT box{};
+    GetRgnBox(region, &box);
+    DeleteObject(region);
+    EXPECT_EQ(box.right, Width(after));
+    EXPECT_EQ(box.bottom, Height(after));
+    if (kind == TWindowKind::SizableForm) SaveWindowScreenshot(handle, L"frame-sized");
+    ParkCursor();
+  }
+}
+
+TEST(FrameMouse, TheMouseOverAnInactiveTitleChangesNoButton) {
+  TTestWindow window = MakeSkinnedWindow(TWindowKind::SizableForm);
+  const HWND handle = window.Handle();
+  TWinSkinForm* skinner = ActiveSkinner(handle);
+  ASSERT_NE(skinner, nullptr);
+  TTestWindow other = MakeSkinnedWindow(TWindowKind::SizableForm, RECT{700, 560, 1000, 760});
+  ASSERT_NE(GetActiveWindow(), handle);
+  OuterSpy spy(handle);
+  const TButtonPlace close = PlaceOf(handle, kClose);
+  MouseMoveTo(close.centre);
+  ASSERT_TRUE(PumpUntil([&] { return spy.Count(WM_NCMOUSEMOVE) > 0; }));
+  Settle(handle);
+  EXPECT_EQ(skinner->HotObject, nullptr);
+  ExpectButtonFrame(handle, kClose, "close.bmp", 4, "inactive, under the mouse");
+  // Active again, the same place makes the button hot.
+  SetForegroundWindow(handle);
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == handle; }));
+  MouseMoveTo(POINT{close.centre.x + 1, close.centre.y});
+  EXPECT_TRUE(PumpUntil([&] { return HotState(skinner) == TNCObject::kHot; }));
+  ParkCursor();
+}
