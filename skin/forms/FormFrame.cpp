@@ -16,6 +16,33 @@ namespace {
 
 bool IsIconButton(const TDataSkinSysButton& b) { return b.Action == 3 || b.Action == 11; }
 
+// The off-screen surface a whole frame is composed in: the window's size, in the window surface's
+// own 32-bit format (a copy that needs no conversion costs a twentieth of one that does), and not
+// cleared first, since the frame's parts cover all of it that reaches the window.
+class FrameSurface {
+ public:
+  FrameSurface(HDC compatible, int width, int height) : dc_(compatible) {
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (bitmap_ && dc_) selected_ = SelectObject(dc_, bitmap_.Get());
+  }
+  // The DC's own bitmap goes back in before either handle is freed.
+  ~FrameSurface() {
+    if (selected_) SelectObject(dc_, selected_);
+  }
+  FrameSurface(const FrameSurface&) = delete;
+  FrameSurface& operator=(const FrameSurface&) = delete;
+  explicit operator bool() const { return selected_ != nullptr; }
+  HDC Get() const { return dc_; }
+
+ private:
+  TMemoryDC dc_;
+  TOwnedBitmap bitmap_;
+  HGDIOBJ selected_ = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<TBitmap> TWinSkinForm::RenderBorderPart(int part, int width, int height) {
@@ -63,8 +90,9 @@ void TWinSkinForm::PaintFrame(HDC dc) {
     WindowWidth = width;
     WindowHeight = height;
     if (width <= 0 || height <= 0) return;
-    TBitmap frame(width, height);
-    HDC composed = frame.Canvas()->Handle();
+    FrameSurface surface(target, width, height);
+    if (!surface) return;
+    HDC composed = surface.Get();
     PaintBorderPart(1, TRect{0, 0, FrameLeft, height}, composed);
     PaintBorderPart(2, TRect{width - FrameRight, 0, width, height}, composed);
     PaintBorderPart(4, TRect{FrameLeft, height - FrameBottom, width - FrameRight, height}, composed);

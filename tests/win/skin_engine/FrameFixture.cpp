@@ -86,10 +86,16 @@ HWND CreateForeignDialog(DWORD style, const wchar_t* caption, RECT bounds) {
 }
 
 void ParkCursor() {
+  // Only when needed: each move of the cursor comes back once more a little later, when the
+  // display reports it (Wine's desktop turns it into input again), and a late one would undo a
+  // move made since.
+  POINT now{};
+  GetCursorPos(&now);
+  const HWND under = WindowFromPoint(now);
+  if (!under || GetAncestor(under, GA_ROOT) != MainForm().Handle()) return;
   const POINT corner{1, GetSystemMetrics(SM_CYSCREEN) - 2};
-  SetCursorPos(corner.x, corner.y);
+  MouseMoveTo(corner);
   PumpUntil([&] {
-    POINT now{};
     GetCursorPos(&now);
     return now.x == corner.x && now.y == corner.y;
   });
@@ -240,13 +246,17 @@ void ExpectSkinnedFrame(const TBitmap& shot, bool active, const char* what) {
                            << std::string(first.begin(), first.end());
 }
 
-TProbeResult ProbeFrame(const TBitmap& shot, int left, int top, const TBitmap& image, int frameCount, int frame) {
+TProbeResult ProbeFrame(const TBitmap& shot, int left, int top, const TBitmap& image, int frameCount, int frame,
+                        const std::function<TColor(int shotY)>& beneath) {
   TProbeResult result;
   const int fw = image.Width() / frameCount;
   for (int y = 0; y < image.Height(); ++y) {
     for (int x = 0; x < fw; ++x) {
-      const TColor want = image.PixelColor((frame - 1) * fw + x, y);
-      if (IsMagentaPixel(want)) continue;
+      TColor want = image.PixelColor((frame - 1) * fw + x, y);
+      if (IsMagentaPixel(want)) {
+        if (!beneath) continue;
+        want = beneath(top + y);
+      }
       ++result.compared;
       const TColor got = shot.PixelColor(left + x, top + y);
       if (Rgb(got) == Rgb(want)) continue;
@@ -259,6 +269,15 @@ TProbeResult ProbeFrame(const TBitmap& shot, int left, int top, const TBitmap& i
     }
   }
   return result;
+}
+
+std::function<TColor(int shotY)> TitleRowColour(bool active) {
+  auto top = std::make_shared<TBitmap>();
+  LoadSkinImage(L"top.bmp", *top);
+  return [top, active](int y) {
+    const int rows = top->Height() / 2;
+    return top->PixelColor(top->Width() / 2, (active ? 0 : rows) + y);
+  };
 }
 
 int CountColours(const TBitmap& shot, const RECT& part, const std::vector<TColor>& colours) {
@@ -298,13 +317,18 @@ POINT FrameToScreen(HWND window, POINT p) {
 
 void MouseMoveTo(POINT screen) { Send({MouseInput(screen, 0)}); }
 
-void MouseButton(bool down, bool right) {
-  // No position: the button acts where the moves queued before it leave the cursor.
-  INPUT in{};
-  in.type = INPUT_MOUSE;
-  in.mi.dwFlags = right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
-                        : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
-  Send({in});
+void MouseButton(bool down, POINT at, bool right) {
+  MouseMoveTo(at);
+  Send({MouseInput(at, right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
+                             : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP))});
+}
+
+bool HoverUntil(POINT at, const std::function<bool()>& state) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    MouseMoveTo(at);
+    if (PumpUntil(state, 2000)) return true;
+  }
+  return false;
 }
 
 void MouseClicks(POINT screen, int count) {

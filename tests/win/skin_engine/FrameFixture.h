@@ -45,8 +45,9 @@ TTestWindow MakeSkinnedWindow(TWindowKind kind, RECT bounds = RECT{140, 120, 520
 // (IDOK), made from a template in memory; not shown, not activated (so not skinned) yet.
 constexpr int kDialogStatic = 101;
 HWND CreateForeignDialog(DWORD style, const wchar_t* caption, RECT bounds);
-// Moves the cursor to the screen's bottom-left corner, where no window of the tests lies: a cursor
-// resting on the main window's list view would have it take the focus (its hot tracking does).
+// Moves the cursor off the main window, to the screen's bottom-left corner, when it lies there: a
+// cursor resting on the main window's list view would have it take the focus (its hot tracking
+// does).
 void ParkCursor();
 // Shows and activates a window (the cursor parked first), and waits until it is skinned.
 TWinSkinForm* ShowSkinned(HWND window);
@@ -73,22 +74,33 @@ inline TColor Rgb(TColor c) { return c & 0xFFFFFF; }
 inline bool IsMagentaPixel(TColor c) { return Rgb(c) == 0xFF00FF; }
 
 // Pixels of frame `frame` (1-based, frames side by side) of `image` that are not magenta, compared
-// with `shot` at (left, top); the number of mismatches (and how many were compared).
+// with `shot` at (left, top); the number of mismatches (and how many were compared). With a
+// `beneath` colour per row of the shot (the title strip's, for a caption button), the magenta
+// pixels are compared with it too: what shows through a see-through part.
 struct TProbeResult {
   int compared = 0;
   int mismatched = 0;
   String firstMismatch;
 };
-TProbeResult ProbeFrame(const TBitmap& shot, int left, int top, const TBitmap& image, int frameCount, int frame);
+TProbeResult ProbeFrame(const TBitmap& shot, int left, int top, const TBitmap& image, int frameCount, int frame,
+                        const std::function<TColor(int shotY)>& beneath = nullptr);
+// The title strip's own colour in each row, active or inactive (the shipped top border's rows are
+// each of one colour).
+std::function<TColor(int shotY)> TitleRowColour(bool active);
 
 // How many pixels of a part of `shot` have exactly one of the colours.
 int CountColours(const TBitmap& shot, const RECT& part, const std::vector<TColor>& colours);
 
 // --- Input ------------------------------------------------------------------------------------------
 
+// Every move of the cursor comes back once more a little later (Wine's desktop turns the display's
+// report of it into input again): each button event carries its place, and a hover is repeated
+// when a late report took the cursor away.
 POINT FrameToScreen(HWND window, POINT framePoint);
 void MouseMoveTo(POINT screen);
-void MouseButton(bool down, bool right = false);
+void MouseButton(bool down, POINT at, bool right = false);
+// Moves the cursor to `at` until `state` holds (three tries); its final value.
+bool HoverUntil(POINT at, const std::function<bool()>& state);
 // Every event goes into the input queue at once: they reach the window whatever loop runs then.
 void MouseClicks(POINT screen, int count);
 void MouseDrag(POINT from, POINT to, int steps);

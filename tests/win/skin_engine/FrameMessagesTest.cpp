@@ -97,9 +97,8 @@ TEST(FrameMessages, SkinnedSystemMenuEnablesItsItemsByTheWindowsState) {
       return true;
     });
     // A right click on the title.
-    MouseMoveTo(TitlePoint(handle));
-    MouseButton(true, true);
-    MouseButton(false, true);
+    MouseButton(true, TitlePoint(handle), true);
+    MouseButton(false, TitlePoint(handle), true);
     ASSERT_TRUE(PumpUntil([&] { return reader.Done() || reader.GaveUp(); }, 10000));
     ASSERT_TRUE(reader.Done()) << "no menu showed";
     EXPECT_EQ(shown, skinner->SystemPopupMenu->Items()->Handle()) << "not the skinned system menu";

@@ -44,7 +44,12 @@ void ExpectButtonFrame(HWND window, int index, const char* image, int frame, con
   TBitmap picture;
   LoadSkinImage(String(image, image + strlen(image)), picture);
   const TButtonPlace place = PlaceOf(window, index);
-  const TProbeResult probe = ProbeFrame(*CaptureScreen(window), place.frame.left, place.frame.top, picture, 4, frame);
+  // Through its see-through parts the title strip shows, unless a popup window's caption text back
+  // runs on beneath the buttons.
+  const bool popup = GetWindowLongW(window, GWL_STYLE) & WS_POPUP;
+  const TProbeResult probe =
+      ProbeFrame(*CaptureScreen(window), place.frame.left, place.frame.top, picture, 4, frame,
+                 popup ? nullptr : TitleRowColour(GetActiveWindow() == window));
   EXPECT_GE(probe.compared, 10) << what;
   EXPECT_EQ(probe.mismatched, 0) << what << ": " << image << " frame " << frame << ", " << probe.mismatched
                                  << " of " << probe.compared << " differ, first "
@@ -113,16 +118,15 @@ TEST(FrameMouse, EachCaptionButtonGoesHotThenPressedThenRunsItsAction) {
       SaveWindowScreenshot(handle, L"frame-maximized");
     }
 
-    MouseMoveTo(place.centre);
-    ASSERT_TRUE(PumpUntil([&] { return HotState(skinner) == TNCObject::kHot; })) << "never hot";
+    ASSERT_TRUE(HoverUntil(place.centre, [&] { return HotState(skinner) == TNCObject::kHot; })) << "never hot";
     ExpectButtonFrame(handle, c.button, c.image, 3, "hot");
-    MouseButton(true);
+    MouseButton(true, place.centre);
     ASSERT_TRUE(PumpUntil([&] { return HotState(skinner) == TNCObject::kPressed; })) << "never pressed";
     ExpectButtonFrame(handle, c.button, c.image, 2, "pressed");
     if (c.button == kMaximize && c.kind == TWindowKind::SizableForm)
       SaveWindowScreenshot(handle, L"frame-maximize-pressed");  // after the capture above
     EXPECT_FALSE(c.done(window)) << "acted on the press already";
-    MouseButton(false);
+    MouseButton(false, place.centre);
     EXPECT_TRUE(PumpUntil([&] { return c.done(window); })) << "the release did not act";
     ParkCursor();
   }
@@ -142,17 +146,18 @@ TEST(FrameMouse, APressTakenOffItsButtonBeforeTheReleaseDoesNothing) {
     TWinSkinForm* skinner = ActiveSkinner(handle);
     ASSERT_NE(skinner, nullptr);
     const RECT before = WindowRectOf(handle);
-    MouseMoveTo(PlaceOf(handle, c.button).centre);
-    ASSERT_TRUE(PumpUntil([&] { return HotState(skinner) == TNCObject::kHot; }));
-    MouseButton(true);
+    const POINT centre = PlaceOf(handle, c.button).centre;
+    ASSERT_TRUE(HoverUntil(centre, [&] { return HotState(skinner) == TNCObject::kHot; }));
+    MouseButton(true, centre);
     ASSERT_TRUE(PumpUntil([&] { return HotState(skinner) == TNCObject::kPressed; }));
-    // Off the button: over the title, or out of the window altogether (the hover timer notices).
+    // Off the button: over the title, or out of the window altogether, above it (the hover timer
+    // notices).
     const RECT r = WindowRectOf(handle);
-    MouseMoveTo(c.leaveWindow ? POINT{r.right + 40, r.bottom + 40} : TitlePoint(handle));
-    ASSERT_TRUE(PumpUntil([&] { return skinner->HotObject == nullptr; }, 3000)) << "still pressed";
+    const POINT away = c.leaveWindow ? POINT{r.right + 40, r.top - 40} : TitlePoint(handle);
+    ASSERT_TRUE(HoverUntil(away, [&] { return skinner->HotObject == nullptr; })) << "still pressed";
     // Back to its normal frame, none of the pressed one showing through.
     ExpectButtonFrame(handle, c.button, c.image, 1, "left");
-    MouseButton(false);
+    MouseButton(false, away);
     Settle(handle);
     EXPECT_FALSE(window.Closed());
     EXPECT_FALSE(IsZoomed(handle));
@@ -235,11 +240,25 @@ TEST(FrameMouse, TheTitleMovesANormalWindowButNotAMaximizedOne) {
 }
 
 TEST(FrameMouse, SizingByTheBorderKeepsTheSkinnedFrame) {
-  BOOL fullDrag = FALSE;
-  SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &fullDrag, 0);
-  for (TWindowKind kind : {TWindowKind::SizableForm, TWindowKind::SizableSystemDialog}) {
+  // Sizing by an outline (the system's default here), and with full-window dragging, where the
+  // window grows while the button is held and is looked at grown; the setting is the session's
+  // only and goes back afterwards.
+  struct TDragSetting {
+    BOOL saved = FALSE;
+    TDragSetting() { SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &saved, 0); }
+    ~TDragSetting() { SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, saved, nullptr, 0); }
+  } dragSetting;
+  struct Case {
+    TWindowKind kind;
+    bool fullDrag;
+  };
+  for (const Case& c : {Case{TWindowKind::SizableForm, false}, Case{TWindowKind::SizableForm, true},
+                        Case{TWindowKind::SizableSystemDialog, true}}) {
+    const TWindowKind kind = c.kind;
+    const bool fullDrag = c.fullDrag;
+    SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, fullDrag, nullptr, 0);
     TTestWindow window = MakeSkinnedWindow(kind);
-    SCOPED_TRACE(window.Name);
+    SCOPED_TRACE(testing::Message() << window.Name << (fullDrag ? ", full-window dragging" : ", outline"));
     const HWND handle = window.Handle();
     TWinSkinForm* skinner = ActiveSkinner(handle);
     ASSERT_NE(skinner, nullptr);
@@ -264,20 +283,20 @@ TEST(FrameMouse, SizingByTheBorderKeepsTheSkinnedFrame) {
             case 1:
               if (fullDrag && Width(WindowRectOf(handle)) != Width(before) + kGrow) return false;
               during = CaptureScreen(handle);
-              MouseButton(false);
+              MouseButton(false, POINT{edge.x + kGrow, edge.y});
               return true;
             default:
               return true;
           }
         },
-        8000, [] { MouseButton(false); });
-    MouseMoveTo(edge);
-    MouseButton(true);
+        8000, [&] { MouseButton(false, POINT{edge.x + kGrow, edge.y}); });
+    MouseButton(true, edge);
     ASSERT_TRUE(PumpUntil([&] { return stepper.Done() || stepper.GaveUp(); }, 10000));
     ASSERT_TRUE(stepper.Done()) << "the sizing loop did not run the steps";
     ASSERT_TRUE(PumpUntil([&] { return Width(WindowRectOf(handle)) == Width(before) + kGrow; }));
     Settle(handle);
-    if (fullDrag) ExpectSkinnedFrame(*during, true, "during sizing");
+    ASSERT_NE(during, nullptr);
+    ExpectSkinnedFrame(*during, true, fullDrag ? "during sizing, the window grown" : "during sizing");
 
     const RECT after = WindowRectOf(handle);
     RECT clientAfter{};
@@ -293,7 +312,7 @@ TEST(FrameMouse, SizingByTheBorderKeepsTheSkinnedFrame) {
     DeleteObject(region);
     EXPECT_EQ(box.right, Width(after));
     EXPECT_EQ(box.bottom, Height(after));
-    if (kind == TWindowKind::SizableForm) SaveWindowScreenshot(handle, L"frame-sized");
+    if (kind == TWindowKind::SizableForm && fullDrag) SaveWindowScreenshot(handle, L"frame-sized");
     ParkCursor();
   }
 }
@@ -307,15 +326,13 @@ TEST(FrameMouse, TheMouseOverAnInactiveTitleChangesNoButton) {
   ASSERT_NE(GetActiveWindow(), handle);
   OuterSpy spy(handle);
   const TButtonPlace close = PlaceOf(handle, kClose);
-  MouseMoveTo(close.centre);
-  ASSERT_TRUE(PumpUntil([&] { return spy.Count(WM_NCMOUSEMOVE) > 0; }));
+  ASSERT_TRUE(HoverUntil(close.centre, [&] { return spy.Count(WM_NCMOUSEMOVE) > 0; }));
   Settle(handle);
   EXPECT_EQ(skinner->HotObject, nullptr);
   ExpectButtonFrame(handle, kClose, "close.bmp", 4, "inactive, under the mouse");
   // Active again, the same place makes the button hot.
   SetForegroundWindow(handle);
   ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == handle; }));
-  MouseMoveTo(POINT{close.centre.x + 1, close.centre.y});
-  EXPECT_TRUE(PumpUntil([&] { return HotState(skinner) == TNCObject::kHot; }));
+  EXPECT_TRUE(HoverUntil(POINT{close.centre.x + 1, close.centre.y}, [&] { return HotState(skinner) == TNCObject::kHot; }));
   ParkCursor();
 }

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "framework/ui/graphics/Canvas.h"
+#include "skin/data/SkinDraw.h"
 #include "tests/support/Screenshot.h"
 #include "tests/win/skin_engine/FrameFixture.h"
 
@@ -67,12 +69,14 @@ void ExpectBorders(const TBitmap& shot, const TFrameImages& images, int frame, i
 }
 
 // A caption button's picture (frames side by side) at its place on the screen.
-void ExpectButton(const TBitmap& shot, int index, const char* image, int frameCount, int frame, const char* what) {
+void ExpectButton(const TBitmap& shot, int index, const char* image, int frameCount, int frame, const char* what,
+                  const std::function<TColor(int)>& beneath = nullptr) {
   const TDataSkinSysButton& button = *MainSkinData().SysButtons.at(index);
   ASSERT_EQ(button.Align, 1) << "placed from the right edge";
   TBitmap picture;
   LoadSkinImage(String(image, image + strlen(image)), picture);
-  const TProbeResult probe = ProbeFrame(shot, shot.Width() - button.Xcoord, button.Ycoord, picture, frameCount, frame);
+  const TProbeResult probe =
+      ProbeFrame(shot, shot.Width() - button.Xcoord, button.Ycoord, picture, frameCount, frame, beneath);
   EXPECT_GE(probe.compared, 10) << what << " " << image;
   EXPECT_EQ(probe.mismatched, 0) << what << " " << image << " frame " << frame << ": " << probe.mismatched << " of "
                                  << probe.compared << " differ, first "
@@ -155,9 +159,9 @@ TEST(FramePaint, MainWindowShowsTheSkinsBordersTitleAndButtonsActiveAndInactive)
   std::unique_ptr<TBitmap> active = CaptureScreen(window);
   SaveWindowScreenshot(window, L"frame-main-active");
   ExpectBorders(*active, images, 1, titleFreeX, "active");
-  ExpectButton(*active, kClose, "close.bmp", 4, 1, "active");
-  ExpectButton(*active, kMinimize, "minimize.bmp", 4, 1, "active");
-  ExpectButton(*active, kMaximizeDisabled, "maximize_disabled.bmp", 4, 1, "active");
+  ExpectButton(*active, kClose, "close.bmp", 4, 1, "active", TitleRowColour(true));
+  ExpectButton(*active, kMinimize, "minimize.bmp", 4, 1, "active", TitleRowColour(true));
+  ExpectButton(*active, kMaximizeDisabled, "maximize_disabled.bmp", 4, 1, "active", TitleRowColour(true));
   // The caption in TitleTextActive, and nothing in the inactive colour.
   EXPECT_GE(CountColours(*active, textArea, {MainSkinData().TitleTextActive}), 20);
   EXPECT_EQ(CountColours(*active, textArea, {MainSkinData().TitleTextNoActive}), 0);
@@ -170,9 +174,9 @@ TEST(FramePaint, MainWindowShowsTheSkinsBordersTitleAndButtonsActiveAndInactive)
   std::unique_ptr<TBitmap> inactive = CaptureScreen(window);
   SaveWindowScreenshot(window, L"frame-main-inactive");
   ExpectBorders(*inactive, images, 2, titleFreeX, "inactive");
-  ExpectButton(*inactive, kClose, "close.bmp", 4, 4, "inactive");
-  ExpectButton(*inactive, kMinimize, "minimize.bmp", 4, 4, "inactive");
-  ExpectButton(*inactive, kMaximizeDisabled, "maximize_disabled.bmp", 4, 4, "inactive");
+  ExpectButton(*inactive, kClose, "close.bmp", 4, 4, "inactive", TitleRowColour(false));
+  ExpectButton(*inactive, kMinimize, "minimize.bmp", 4, 4, "inactive", TitleRowColour(false));
+  ExpectButton(*inactive, kMaximizeDisabled, "maximize_disabled.bmp", 4, 4, "inactive", TitleRowColour(false));
   EXPECT_GE(CountColours(*inactive, textArea, {MainSkinData().TitleTextNoActive}), 20);
   EXPECT_EQ(CountColours(*inactive, textArea, {MainSkinData().TitleTextActive}), 0);
   other.reset();
@@ -315,4 +319,30 @@ TEST(FramePaint, ClientAreaIsPaintedWhollyUnderTheNewFrame) {
     const int area = Width(part) * (part.bottom - part.top);
     EXPECT_EQ(CountColours(*shot, part, {face}), area) << "pixels of the client not in the form's colour";
   }
+}
+
+TEST(FramePaint, SystemMenuButtonShowsTheWindowsIconAndFollowsANewOne) {
+  const TDataSkinSysButton& iconButton = *MainSkinData().SysButtons.at(6);
+  ASSERT_EQ(iconButton.Action, 3);
+  std::unique_ptr<TForm> form = ShowSkinnedForm(TFormBorderStyle::bsSizeable, L"图标");
+  ASSERT_NE(ActiveSkinner(form->Handle()), nullptr);
+  // The icon as the system draws it at the small-icon size onto the one transparent colour.
+  const HICON icon = LoadIconW(nullptr, IDI_QUESTION);
+  const int cx = GetSystemMetrics(SM_CXSMICON), cy = GetSystemMetrics(SM_CYSMICON);
+  TBitmap expected(cx, cy);
+  expected.Canvas()->Brush()->SetColor(kSkinTransparentColor);
+  expected.Canvas()->FillRect(TRect{0, 0, cx, cy});
+  HICON small = static_cast<HICON>(CopyImage(icon, IMAGE_ICON, cx, cy, LR_COPYFROMRESOURCE));
+  if (!small) small = static_cast<HICON>(CopyImage(icon, IMAGE_ICON, cx, cy, 0));
+  ASSERT_NE(small, nullptr);
+  DrawIconEx(expected.Canvas()->Handle(), 0, 0, small, cx, cy, 0, nullptr, DI_NORMAL);
+  DestroyIcon(small);
+
+  SendMessageW(form->Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  std::unique_ptr<TBitmap> shot = CaptureScreen(form->Handle());
+  SaveWindowScreenshot(form->Handle(), L"frame-window-icon");
+  const TProbeResult probe = ProbeFrame(*shot, iconButton.Xcoord, iconButton.Ycoord, expected, 1, 1);
+  EXPECT_GT(probe.compared, 20);
+  EXPECT_EQ(probe.mismatched, 0) << probe.mismatched << " of " << probe.compared << " differ, first "
+                                 << std::string(probe.firstMismatch.begin(), probe.firstMismatch.end());
 }
