@@ -255,15 +255,21 @@ void TWinSkinForm::PaintCaptionButton(TWinSysButton& button, int state) {
   if (RectWidth(r) <= 0 || RectHeight(r) <= 0) return;
   TWindowFrameDC dc(WindowHandle);
   if (!dc) return;
-  // Composed over the title strip as it was before any button was drawn (the see-through parts
-  // of the new frame must not show the old one), then one copy to the window. A button outside
-  // the title strip (an MDI button in the menu bar) is composed over what the window shows.
+  // Composed over what lies beneath the buttons (the see-through parts of the new frame must not
+  // show the old one): the title strip as it was before any button was drawn, or the menu bar
+  // without its captions for an MDI button; then one copy to the window.
   TBitmap composed(RectWidth(r), RectHeight(r));
   HDC target = composed.Canvas()->Handle();
-  const bool overTitle = !captionBackground_.Empty() && r.left >= 0 && r.top >= 0 &&
-                         r.right <= captionBackground_.Width() && r.bottom <= captionBackground_.Height();
-  if (overTitle)
+  auto holds = [&r](const TBitmap& beneath, int left, int top) {
+    return !beneath.Empty() && r.left >= left && r.top >= top && r.right <= left + beneath.Width() &&
+           r.bottom <= top + beneath.Height();
+  };
+  TWinSkinMenu* bar = MenuBarSkinner;
+  if (holds(captionBackground_, 0, 0))
     BitBlt(target, 0, 0, RectWidth(r), RectHeight(r), captionBackground_.Canvas()->Handle(), r.left, r.top, SRCCOPY);
+  else if (bar && holds(bar->Background, bar->BarRect.left, bar->BarRect.top))
+    BitBlt(target, 0, 0, RectWidth(r), RectHeight(r), bar->Background.Canvas()->Handle(), r.left - bar->BarRect.left,
+           r.top - bar->BarRect.top, SRCCOPY);
   else
     BitBlt(target, 0, 0, RectWidth(r), RectHeight(r), dc, r.left, r.top, SRCCOPY);
   const int frame = skin.Visibility == 100 && state == TNCObject::kHot ? 4 : state;

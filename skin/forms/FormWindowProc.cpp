@@ -507,13 +507,33 @@ void TWinSkinForm::MdiClientWindowProc(TMessage& message) {
       return;
     case WM_MDIDESTROY:
       CallOldMdiClient(message);
-      if (skinned) GetSkinManager().SetMdiMax(ActiveMdiChildMaximized());
+      if (!skinned) return;
+      GetSkinManager().SetMdiMax(ActiveMdiChildMaximized());
+      // No child is shown maximized any more: the bar shows the frame's own menu again.
+      if (MenuBarSkinner && !SkinManager->MdiMaximized) {
+        SkinData->MenuUpdate = SavedMenuUpdate;
+        MenuBarSkinner->ReadFormMenu();
+        PaintFrame();
+      }
       return;
     case WM_MDITILE:
     case WM_MDICASCADE:
       if (skinned && SkinManager && SkinManager->MdiMaximized) SkinManager->SetMdiMax(false);
       CallOldMdiClient(message);
       return;
+    case WM_MDISETMENU: {
+      CallOldMdiClient(message);
+      if (!skinned || !MenuBarSkinner) return;
+      // The system has put the new frame menu on the window; the bar takes it instead.
+      const auto frameMenu = reinterpret_cast<HMENU>(message.WParam);
+      if ((frameMenu && frameMenu != MenuBarSkinner->NativeMenuHandle) ||
+          static_cast<INT_PTR>(message.WParam) < 0 || NewMdiChild) {
+        MenuBarSkinner->ReadMdiMenu(frameMenu);
+        PaintFrame();
+      }
+      if (GetMenu(WindowHandle)) SetMenu(WindowHandle, nullptr);
+      return;
+    }
     case WM_MDIREFRESHMENU:
       CallOldMdiClient(message);
       if (NewMdiChild) {

@@ -1,10 +1,12 @@
 // The client window of a skinned MDI frame: taken over with the frame and given back with it,
-// without the system's scroll bars while skinned, and a child made through it (WM_MDICREATE, as a
-// program without our framework does) skinned at the next menu refresh, not at its own activation.
+// without the system's scroll bars while skinned, a child made through it (WM_MDICREATE, as a
+// program without our framework does) skinned at the next menu refresh, not at its own activation,
+// and a new frame menu set through it shown in the skinned menu bar, not on the window.
 #include <gtest/gtest.h>
 
 #include "framework/ui/base/Application.h"
 #include "skin/controls/SkinMessages.h"
+#include "skin/forms/WinSkinMenu.h"
 #include "tests/win/skin_engine/FrameFixture.h"
 
 namespace {
@@ -19,6 +21,13 @@ void RegisterChildClass() {
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   wc.lpszClassName = kChildClass;
   RegisterClassW(&wc);  // fails harmlessly when already registered
+}
+
+HMENU MenuOf(std::initializer_list<const wchar_t*> captions) {
+  HMENU menu = CreateMenu();
+  UINT id = 1;
+  for (const wchar_t* caption : captions) AppendMenuW(menu, MF_STRING, id++, caption);
+  return menu;
 }
 
 HWND FindMdiClient(HWND frame) {
@@ -36,6 +45,9 @@ TEST(FrameMdi, TheClientOfASkinnedMdiFrameIsTakenOverAndGivenBack) {
   frame.SetBounds(60, 60, 520, 380);
   frame.SetCaption(L"多文档窗体");
   frame.HandleNeeded();
+  // A menu of the system's own on the frame (a program without menu components has one so).
+  HMENU firstMenu = MenuOf({L"文件(&F)", L"窗口(&W)"});
+  SetMenu(frame.Handle(), firstMenu);
   const HWND client = FindMdiClient(frame.Handle());
   ASSERT_NE(client, nullptr);
   const LONG_PTR systemProc = GetWindowLongPtrW(client, GWLP_WNDPROC);
@@ -50,6 +62,17 @@ TEST(FrameMdi, TheClientOfASkinnedMdiFrameIsTakenOverAndGivenBack) {
   // The client loses its scroll-bar styles at its next frame calculation.
   SetWindowPos(client, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   EXPECT_FALSE(GetWindowLongW(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
+  ASSERT_NE(skinner->MenuBarSkinner, nullptr);
+  EXPECT_EQ(GetMenu(frame.Handle()), nullptr) << "the skinned bar shows the menu";
+
+  // A new frame menu through the client: the bar shows it, the window keeps none.
+  HMENU secondMenu = MenuOf({L"编辑(&E)"});
+  SendMessageW(client, WM_MDISETMENU, reinterpret_cast<WPARAM>(secondMenu), 0);
+  EXPECT_EQ(GetMenu(frame.Handle()), nullptr);
+  EXPECT_EQ(skinner->MenuBarSkinner->NativeMenuHandle, secondMenu);
+  ASSERT_EQ(skinner->MenuBarSkinner->Buttons.size(), 1u);
+  EXPECT_EQ(skinner->MenuBarSkinner->Buttons[0]->Caption, L"编辑(&E)");
+  DestroyMenu(firstMenu);  // nobody's any more
 
   // A child made through the client waits for the next menu refresh to be skinned.
   RegisterChildClass();
@@ -68,10 +91,14 @@ TEST(FrameMdi, TheClientOfASkinnedMdiFrameIsTakenOverAndGivenBack) {
   EXPECT_TRUE(PumpUntil([&] { return childSkinner->SkinPhase == TWinSkinForm::kPhaseActive; }));
   SendMessageW(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(child), 0);
   EXPECT_FALSE(IsWindow(child));
+  // No child shown maximized: menus follow changes as before the child came.
+  EXPECT_FALSE(SkinManager->MdiMaximized);
+  EXPECT_EQ(MainSkinData().MenuUpdate, menuUpdate);
   MainSkinData().MenuUpdate = menuUpdate;
 
-  // Unskinned, the client has the system's procedure again.
+  // Unskinned, the client has the system's procedure again and the frame its menu.
   skinner->Unskin();
   EXPECT_EQ(GetWindowLongPtrW(client, GWLP_WNDPROC), systemProc);
+  EXPECT_EQ(GetMenu(frame.Handle()), secondMenu);
   PumpFor(2 * TSkinManage::kActionInterval);
 }
