@@ -86,14 +86,10 @@ HWND CreateForeignDialog(DWORD style, const wchar_t* caption, RECT bounds) {
 }
 
 void ParkCursor() {
-  // Only when needed: each move of the cursor comes back once more a little later, when the
-  // display reports it (Wine's desktop turns it into input again), and a late one would undo a
-  // move made since.
+  const POINT corner{1, GetSystemMetrics(SM_CYSCREEN) - 2};
   POINT now{};
   GetCursorPos(&now);
-  const HWND under = WindowFromPoint(now);
-  if (!under || GetAncestor(under, GA_ROOT) != MainForm().Handle()) return;
-  const POINT corner{1, GetSystemMetrics(SM_CYSCREEN) - 2};
+  if (now.x == corner.x && now.y == corner.y) return;
   MouseMoveTo(corner);
   PumpUntil([&] {
     GetCursorPos(&now);
@@ -318,7 +314,7 @@ POINT FrameToScreen(HWND window, POINT p) {
 void MouseMoveTo(POINT screen) { Send({MouseInput(screen, 0)}); }
 
 void MouseButton(bool down, POINT at, bool right) {
-  MouseMoveTo(at);
+  // The event itself carries the place (no move of its own before it, which would come back late).
   Send({MouseInput(at, right ? (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP)
                              : (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP))});
 }

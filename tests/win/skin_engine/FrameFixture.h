@@ -45,9 +45,9 @@ TTestWindow MakeSkinnedWindow(TWindowKind kind, RECT bounds = RECT{140, 120, 520
 // (IDOK), made from a template in memory; not shown, not activated (so not skinned) yet.
 constexpr int kDialogStatic = 101;
 HWND CreateForeignDialog(DWORD style, const wchar_t* caption, RECT bounds);
-// Moves the cursor off the main window, to the screen's bottom-left corner, when it lies there: a
-// cursor resting on the main window's list view would have it take the focus (its hot tracking
-// does).
+// Moves the cursor to the screen's bottom-left corner, where no window of the tests lies, so that
+// no window shown next finds it over a caption button, and no list view of the main window under
+// it takes the focus (its hot tracking does).
 void ParkCursor();
 // Shows and activates a window (the cursor parked first), and waits until it is skinned.
 TWinSkinForm* ShowSkinned(HWND window);

@@ -39,17 +39,26 @@ TButtonPlace PlaceOf(HWND window, int index) {
   return place;
 }
 
-// The button's picture in one frame at its place on the screen.
-void ExpectButtonFrame(HWND window, int index, const char* image, int frame, const char* what) {
+// The button's picture in one frame at its place on the screen, with the cursor at `cursorAt` and
+// the button in the state `state` says: the screen is read again when the cursor was taken away
+// meanwhile (see HoverUntil).
+void ExpectButtonFrame(HWND window, int index, const char* image, int frame, const char* what, POINT cursorAt,
+                       const std::function<bool()>& state) {
   TBitmap picture;
   LoadSkinImage(String(image, image + strlen(image)), picture);
   const TButtonPlace place = PlaceOf(window, index);
+  std::unique_ptr<TBitmap> shot;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (!HoverUntil(cursorAt, state)) continue;
+    shot = CaptureScreen(window);
+    if (state()) break;
+  }
+  ASSERT_NE(shot, nullptr) << what << ": the button never was in its state";
   // Through its see-through parts the title strip shows, unless a popup window's caption text back
   // runs on beneath the buttons.
   const bool popup = GetWindowLongW(window, GWL_STYLE) & WS_POPUP;
-  const TProbeResult probe =
-      ProbeFrame(*CaptureScreen(window), place.frame.left, place.frame.top, picture, 4, frame,
-                 popup ? nullptr : TitleRowColour(GetActiveWindow() == window));
+  const TProbeResult probe = ProbeFrame(*shot, place.frame.left, place.frame.top, picture, 4, frame,
+                                        popup ? nullptr : TitleRowColour(GetActiveWindow() == window));
   EXPECT_GE(probe.compared, 10) << what;
   EXPECT_EQ(probe.mismatched, 0) << what << ": " << image << " frame " << frame << ", " << probe.mismatched
                                  << " of " << probe.compared << " differ, first "
@@ -118,11 +127,13 @@ TEST(FrameMouse, EachCaptionButtonGoesHotThenPressedThenRunsItsAction) {
       SaveWindowScreenshot(handle, L"frame-maximized");
     }
 
-    ASSERT_TRUE(HoverUntil(place.centre, [&] { return HotState(skinner) == TNCObject::kHot; })) << "never hot";
-    ExpectButtonFrame(handle, c.button, c.image, 3, "hot");
+    const auto hot = [&] { return HotState(skinner) == TNCObject::kHot; };
+    const auto pressed = [&] { return HotState(skinner) == TNCObject::kPressed; };
+    ASSERT_TRUE(HoverUntil(place.centre, hot)) << "never hot";
+    ExpectButtonFrame(handle, c.button, c.image, 3, "hot", place.centre, hot);
     MouseButton(true, place.centre);
-    ASSERT_TRUE(PumpUntil([&] { return HotState(skinner) == TNCObject::kPressed; })) << "never pressed";
-    ExpectButtonFrame(handle, c.button, c.image, 2, "pressed");
+    ASSERT_TRUE(PumpUntil(pressed)) << "never pressed";
+    ExpectButtonFrame(handle, c.button, c.image, 2, "pressed", place.centre, pressed);
     if (c.button == kMaximize && c.kind == TWindowKind::SizableForm)
       SaveWindowScreenshot(handle, L"frame-maximize-pressed");  // after the capture above
     EXPECT_FALSE(c.done(window)) << "acted on the press already";
@@ -154,9 +165,10 @@ TEST(FrameMouse, APressTakenOffItsButtonBeforeTheReleaseDoesNothing) {
     // notices).
     const RECT r = WindowRectOf(handle);
     const POINT away = c.leaveWindow ? POINT{r.right + 40, r.top - 40} : TitlePoint(handle);
-    ASSERT_TRUE(HoverUntil(away, [&] { return skinner->HotObject == nullptr; })) << "still pressed";
+    const auto left = [&] { return skinner->HotObject == nullptr; };
+    ASSERT_TRUE(HoverUntil(away, left)) << "still pressed";
     // Back to its normal frame, none of the pressed one showing through.
-    ExpectButtonFrame(handle, c.button, c.image, 1, "left");
+    ExpectButtonFrame(handle, c.button, c.image, 1, "left", away, left);
     MouseButton(false, away);
     Settle(handle);
     EXPECT_FALSE(window.Closed());
@@ -326,10 +338,12 @@ TEST(FrameMouse, TheMouseOverAnInactiveTitleChangesNoButton) {
   ASSERT_NE(GetActiveWindow(), handle);
   OuterSpy spy(handle);
   const TButtonPlace close = PlaceOf(handle, kClose);
-  ASSERT_TRUE(HoverUntil(close.centre, [&] { return spy.Count(WM_NCMOUSEMOVE) > 0; }));
+  const auto passedOver = [&] { return spy.Count(WM_NCMOUSEMOVE) > 0; };
+  ASSERT_TRUE(HoverUntil(close.centre, passedOver));
   Settle(handle);
   EXPECT_EQ(skinner->HotObject, nullptr);
-  ExpectButtonFrame(handle, kClose, "close.bmp", 4, "inactive, under the mouse");
+  ExpectButtonFrame(handle, kClose, "close.bmp", 4, "inactive, under the mouse", close.centre, passedOver);
+  EXPECT_EQ(skinner->HotObject, nullptr);
   // Active again, the same place makes the button hot.
   SetForegroundWindow(handle);
   ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == handle; }));
