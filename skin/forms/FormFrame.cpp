@@ -16,6 +16,33 @@ namespace {
 
 bool IsIconButton(const TDataSkinSysButton& b) { return b.Action == 3 || b.Action == 11; }
 
+// The off-screen surface a whole frame is composed in: the window's size, in the window surface's
+// own 32-bit format (a copy that needs no conversion costs a twentieth of one that does), and not
+// cleared first, since the frame's parts cover all of it that reaches the window.
+class FrameSurface {
+ public:
+  FrameSurface(HDC compatible, int width, int height) : dc_(compatible) {
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (bitmap_ && dc_) selected_ = SelectObject(dc_, bitmap_.Get());
+  }
+  // The DC's own bitmap goes back in before either handle is freed.
+  ~FrameSurface() {
+    if (selected_) SelectObject(dc_, selected_);
+  }
+  FrameSurface(const FrameSurface&) = delete;
+  FrameSurface& operator=(const FrameSurface&) = delete;
+  explicit operator bool() const { return selected_ != nullptr; }
+  HDC Get() const { return dc_; }
+
+ private:
+  TMemoryDC dc_;
+  TOwnedBitmap bitmap_;
+  HGDIOBJ selected_ = nullptr;
+};
+
 }  // namespace
 
 std::unique_ptr<TBitmap> TWinSkinForm::RenderBorderPart(int part, int width, int height) {
@@ -63,8 +90,9 @@ void TWinSkinForm::PaintFrame(HDC dc) {
     WindowWidth = width;
     WindowHeight = height;
     if (width <= 0 || height <= 0) return;
-    TBitmap frame(width, height);
-    HDC composed = frame.Canvas()->Handle();
+    FrameSurface surface(target, width, height);
+    if (!surface) return;
+    HDC composed = surface.Get();
     PaintBorderPart(1, TRect{0, 0, FrameLeft, height}, composed);
     PaintBorderPart(2, TRect{width - FrameRight, 0, width, height}, composed);
     PaintBorderPart(4, TRect{FrameLeft, height - FrameBottom, width - FrameRight, height}, composed);
@@ -89,6 +117,8 @@ void TWinSkinForm::PaintTitleBar(HDC dc) {
   const TRect title{FrameLeft, 0, width - FrameRight, FrameTop};
   PaintBorderPart(3, title, strip.Handle());
   PaintCaptionText(strip, title);
+  captionBackground_.SetSize(width, FrameTop);
+  BitBlt(captionBackground_.Canvas()->Handle(), 0, 0, width, FrameTop, strip.Handle(), 0, 0, SRCCOPY);
   LayoutCaptionButtons();
   PaintCaptionButtons(strip);
   BitBlt(dc, 0, 0, width, FrameTop, strip.Handle(), 0, 0, SRCCOPY);
@@ -221,13 +251,27 @@ void TWinSkinForm::PaintCaptionButtons(TCanvas& canvas) {
 void TWinSkinForm::PaintCaptionButton(TWinSysButton& button, int state) {
   TDataSkinSysButton& skin = *button.SkinButton;
   if (skin.Bitmap.Empty() || !FramePaintable()) return;
+  const TRect& r = button.BoundsRect;
+  if (RectWidth(r) <= 0 || RectHeight(r) <= 0) return;
   TWindowFrameDC dc(WindowHandle);
   if (!dc) return;
-  const TRect& r = button.BoundsRect;
-  // Composed with what the title strip holds beneath, then one copy to the window.
+  // Composed over what lies beneath the buttons (the see-through parts of the new frame must not
+  // show the old one): the title strip as it was before any button was drawn, or the menu bar
+  // without its captions for an MDI button; then one copy to the window.
   TBitmap composed(RectWidth(r), RectHeight(r));
   HDC target = composed.Canvas()->Handle();
-  BitBlt(target, 0, 0, RectWidth(r), RectHeight(r), dc, r.left, r.top, SRCCOPY);
+  auto holds = [&r](const TBitmap& beneath, int left, int top) {
+    return !beneath.Empty() && r.left >= left && r.top >= top && r.right <= left + beneath.Width() &&
+           r.bottom <= top + beneath.Height();
+  };
+  TWinSkinMenu* bar = MenuBarSkinner;
+  if (holds(captionBackground_, 0, 0))
+    BitBlt(target, 0, 0, RectWidth(r), RectHeight(r), captionBackground_.Canvas()->Handle(), r.left, r.top, SRCCOPY);
+  else if (bar && holds(bar->Background, bar->BarRect.left, bar->BarRect.top))
+    BitBlt(target, 0, 0, RectWidth(r), RectHeight(r), bar->Background.Canvas()->Handle(), r.left - bar->BarRect.left,
+           r.top - bar->BarRect.top, SRCCOPY);
+  else
+    BitBlt(target, 0, 0, RectWidth(r), RectHeight(r), dc, r.left, r.top, SRCCOPY);
   const int frame = skin.Visibility == 100 && state == TNCObject::kHot ? 4 : state;
   const TRect local{0, 0, RectWidth(r), RectHeight(r)};
   if (IsIconButton(skin))

@@ -88,6 +88,7 @@ void TWinSkinForm::SetRegion(HRGN region) {
 void TWinSkinForm::DropRegion() {
   if (!regionOwned_) return;
   TitleCache.Clear();
+  captionBackground_.Clear();
   SetWindowRgn(WindowHandle, nullptr, FALSE);
   regionOwned_ = false;
 }

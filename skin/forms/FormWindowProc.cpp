@@ -26,18 +26,21 @@ POINT MessagePoint(LPARAM lParam) {
 
 void TWinSkinForm::SkinWindowProc(TMessage& message) {
   if (SkinWindowStage1(message)) return;
-  const DWORD style = static_cast<DWORD>(GetWindowLongW(WindowHandle, GWL_STYLE));
-  if (WindowKind != kMdiChild && (style & WS_CHILD)) {
+  if (WindowKind != kMdiChild && (GetWindowLongW(WindowHandle, GWL_STYLE) & WS_CHILD)) {
     CallOld(message);
     return;
   }
   if (SkinWindowStage2(message)) return;
-  const bool mdiChildNotNormal = WindowKind == kMdiChild && ShowState != kShowNormal;
-  if (ShowState == kShowMinimized || SkinPhase == kPhaseAttached || mdiChildNotNormal) {
+  if (!NonClientSkinned()) {
     CallOld(message);
     return;
   }
   SkinWindowStage3(message);
+}
+
+bool TWinSkinForm::NonClientSkinned() const {
+  if (ShowState == kShowMinimized || SkinPhase == kPhaseAttached) return false;
+  return !(WindowKind == kMdiChild && ShowState != kShowNormal);
 }
 
 // What every skinned window needs, whether or not its frame is skinned. True when handled.
@@ -83,13 +86,25 @@ bool TWinSkinForm::SkinWindowStage1(TMessage& message) {
       message.Result = 1;
       return true;
     case WM_SETTEXT:
-    case WM_SETICON:
-      if (!XcMainMenu() || !FramePaintable()) break;
-      CallOldUndrawn(message);
-      if (message.Msg == WM_SETTEXT) ReadCaptionText();
-      else CaptureWindowIcon();
-      PaintFrame();
+    case WM_SETICON: {
+      if (!XcMainMenu()) break;
+      // The system paints its own caption for a new title or icon of a visible window: while the
+      // skin draws the frame, that paint is kept off the screen and the skinned frame painted
+      // instead. The caption text of every skinned window, a framework form's or a foreign
+      // one's, follows the window text.
+      const bool topLevel = WindowKind == kMdiChild || !(GetWindowLongW(WindowHandle, GWL_STYLE) & WS_CHILD);
+      const bool skinDraws = topLevel && NonClientSkinned() && FramePaintable();
+      if (skinDraws)
+        CallOldUndrawn(message);
+      else
+        CallOld(message);
+      if (message.Msg == WM_SETTEXT)
+        ReadCaptionText();
+      else
+        CaptureWindowIcon();
+      if (skinDraws) PaintFrame();
       return true;
+    }
     default:
       break;
   }
@@ -105,7 +120,16 @@ bool TWinSkinForm::SkinWindowStage1(TMessage& message) {
 void TWinSkinForm::CallOldUndrawn(TMessage& message) {
   const LONG style = GetWindowLongW(WindowHandle, GWL_STYLE);
   if (style & WS_VISIBLE) SetWindowLongW(WindowHandle, GWL_STYLE, style & ~WS_VISIBLE);
-  CallOld(message);
+  undrawnCall_ = true;
+  try {
+    CallOld(message);
+  } catch (...) {
+    undrawnCall_ = false;
+    if (style & WS_VISIBLE)
+      SetWindowLongW(WindowHandle, GWL_STYLE, GetWindowLongW(WindowHandle, GWL_STYLE) | WS_VISIBLE);
+    throw;
+  }
+  undrawnCall_ = false;
   if (style & WS_VISIBLE)
     SetWindowLongW(WindowHandle, GWL_STYLE, GetWindowLongW(WindowHandle, GWL_STYLE) | WS_VISIBLE);
 }
@@ -351,6 +375,18 @@ void TWinSkinForm::OnNcMouse(TMessage& message) {
       if (HotObject) HotObject->MouseLeave();
       CallOld(message);
       return;
+    case WM_NCLBUTTONDBLCLK:
+      // A double click on the title restores or maximizes; on a caption button its second press
+      // is a press of that button (twice on the system-menu button closes the window).
+      if (!object) {
+        if (ShowState != kShowNormal)
+          RestoreWindow();
+        else if (CaptionStyles & kHasMaximizeBox)
+          ToggleMaximize();
+        message.Result = 0;
+        return;
+      }
+      [[fallthrough]];
     case WM_NCLBUTTONDOWN:
       if (object) {
         if (!Active) SetForegroundWindow(WindowHandle);
@@ -377,11 +413,6 @@ void TWinSkinForm::OnNcMouse(TMessage& message) {
         return;
       }
       CallOld(message);
-      return;
-    case WM_NCLBUTTONDBLCLK:
-      if (ShowState != kShowNormal) RestoreWindow();
-      else if (CaptionStyles & kHasMaximizeBox) ToggleMaximize();
-      message.Result = 0;
       return;
     case WM_NCRBUTTONDOWN:
       if (message.WParam == HTCAPTION && WindowKind != kMdiChild) {
@@ -431,8 +462,10 @@ void TWinSkinForm::FormWindowProcHook(TMessage& message) {
     case WM_SETTEXT:
       formHook_.CallPrevious(message);
       ReadCaptionText();
-      SetWindowPos(WindowHandle, nullptr, 0, 0, 0, 0,
-                   SWP_FRAMECHANGED | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      // Inside the window procedure's hidden call the skinned frame is painted once it returns.
+      if (!undrawnCall_)
+        SetWindowPos(WindowHandle, nullptr, 0, 0, 0, 0,
+                     SWP_FRAMECHANGED | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       return;
     case SkinRefreshMessage:
       RefreshSkin();
@@ -452,4 +485,79 @@ void TWinSkinForm::FormWindowProcHook(TMessage& message) {
     default:
       formHook_.CallPrevious(message);
   }
+}
+
+// The MDI client of an MDI frame: new children are skinned as they arrive, and the client shows
+// no scroll bars of the system's while the skin draws the frame.
+void TWinSkinForm::MdiClientWindowProc(TMessage& message) {
+  const bool skinned = XcMainMenu();
+  switch (message.Msg) {
+    case WM_NCCALCSIZE:
+      if (skinned) {
+        const LONG style = GetWindowLongW(MdiClient, GWL_STYLE);
+        if (style & (WS_HSCROLL | WS_VSCROLL))
+          SetWindowLongW(MdiClient, GWL_STYLE, style & ~static_cast<LONG>(WS_HSCROLL | WS_VSCROLL));
+      }
+      CallOldMdiClient(message);
+      return;
+    case WM_MDICREATE:
+      SkinData->MenuUpdate = false;
+      CallOldMdiClient(message);
+      NewMdiChild = reinterpret_cast<HWND>(message.Result);
+      return;
+    case WM_MDIDESTROY:
+      CallOldMdiClient(message);
+      if (!skinned) return;
+      GetSkinManager().SetMdiMax(ActiveMdiChildMaximized());
+      // No child is shown maximized any more: the bar shows the frame's own menu again.
+      if (MenuBarSkinner && !SkinManager->MdiMaximized) {
+        SkinData->MenuUpdate = SavedMenuUpdate;
+        MenuBarSkinner->ReadFormMenu();
+        PaintFrame();
+      }
+      return;
+    case WM_MDITILE:
+    case WM_MDICASCADE:
+      if (skinned && SkinManager && SkinManager->MdiMaximized) SkinManager->SetMdiMax(false);
+      CallOldMdiClient(message);
+      return;
+    case WM_MDISETMENU: {
+      CallOldMdiClient(message);
+      if (!skinned || !MenuBarSkinner) return;
+      // The system has put the new frame menu on the window; the bar takes it instead.
+      const auto frameMenu = reinterpret_cast<HMENU>(message.WParam);
+      if ((frameMenu && frameMenu != MenuBarSkinner->NativeMenuHandle) ||
+          static_cast<INT_PTR>(message.WParam) < 0 || NewMdiChild) {
+        MenuBarSkinner->ReadMdiMenu(frameMenu);
+        PaintFrame();
+      }
+      if (GetMenu(WindowHandle)) SetMenu(WindowHandle, nullptr);
+      return;
+    }
+    case WM_MDIREFRESHMENU:
+      CallOldMdiClient(message);
+      if (NewMdiChild) {
+        SkinNewMdiChild();
+        PostMessageW(WindowHandle, FramePaintMessage, 0, 0);
+        NewMdiChild = nullptr;
+      }
+      return;
+    default:
+      CallOldMdiClient(message);
+  }
+}
+
+// An MDI child is skinned through its frame, not at its own activation.
+void TWinSkinForm::SkinNewMdiChild() {
+  if (!IsWindow(NewMdiChild)) return;
+  TSkinManage& manager = GetSkinManager();
+  const bool activatingAll = manager.ActivatingAll;
+  manager.ActivatingAll = true;
+  try {
+    manager.SkinWindow(NewMdiChild);
+  } catch (...) {
+    manager.ActivatingAll = activatingAll;
+    throw;
+  }
+  manager.ActivatingAll = activatingAll;
 }

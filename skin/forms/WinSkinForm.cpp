@@ -92,8 +92,11 @@ void TWinSkinForm::AttachWindow(TSkinData* skinData) {
   if (exStyle & WS_EX_MDICHILD) WindowKind = kMdiChild;
   // 6.
   ReadFrameKind();
-  // 7. MDI frames remember whether menus follow changes.
-  if (WindowKind == kMdiFrame) SavedMenuUpdate = skinData->MenuUpdate;
+  // 7. An MDI frame remembers whether menus follow changes, and its client is taken over.
+  if (WindowKind == kMdiFrame) {
+    SavedMenuUpdate = skinData->MenuUpdate;
+    mdiClientHook_.Attach(MdiClient, [this](TMessage& m) { MdiClientWindowProc(m); }, this);
+  }
   // 8. The system's caption buttons go while the skin draws its own.
   if (XcMainMenu()) {
     NativeMenu = GetMenu(WindowHandle);
@@ -187,16 +190,20 @@ void TWinSkinForm::ApplyFrameSize(bool rereadClient) {
   constexpr UINT keep = SWP_NOZORDER | SWP_NOACTIVATE;
   if (ShowState == kShowMaximized) {
     SetWindowPos(WindowHandle, nullptr, 0, 0, 0, 0, keep | SWP_NOSIZE | SWP_NOMOVE | SWP_FRAMECHANGED);
-    return;
+  } else {
+    if (rereadClient) {
+      RECT client{};
+      GetClientRect(WindowHandle, &client);
+      SavedClientRect = client;
+    }
+    const int width = RectWidth(SavedClientRect) + FrameLeft + FrameRight;
+    const int height = RectHeight(SavedClientRect) + FrameTop + FrameBottom + MenuBarHeight;
+    SetWindowPos(WindowHandle, nullptr, 0, 0, width, height, SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE);
   }
-  if (rereadClient) {
-    RECT client{};
-    GetClientRect(WindowHandle, &client);
-    SavedClientRect = client;
-  }
-  const int width = RectWidth(SavedClientRect) + FrameLeft + FrameRight;
-  const int height = RectHeight(SavedClientRect) + FrameTop + FrameBottom + MenuBarHeight;
-  SetWindowPos(WindowHandle, nullptr, 0, 0, width, height, SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOMOVE);
+  // The client area moved within the window: the bits the system carried over with it are not
+  // all of what the window shows (the part it had not painted yet stays behind as it was), so
+  // the client paints itself anew.
+  RedrawWindow(WindowHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TWinSkinForm::SetCaptionStyles(bool show) {
@@ -209,7 +216,9 @@ void TWinSkinForm::SetCaptionStyles(bool show) {
   } else {
     style &= ~(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
   }
-  SetWindowLongW(WindowHandle, GWL_STYLE, static_cast<LONG>(style));
+  // Every min/max query asks for this again; a style that stays the same is not written again.
+  if (style != static_cast<DWORD>(GetWindowLongW(WindowHandle, GWL_STYLE)))
+    SetWindowLongW(WindowHandle, GWL_STYLE, static_cast<LONG>(style));
   WindowStyle = style;
 }
 
@@ -284,6 +293,7 @@ void TWinSkinForm::Notification(TComponent* component, TOperation operation) {
 void TWinSkinForm::RemoveWindowSubclasses() {
   formHook_.Detach();
   windowHook_.Detach();
+  mdiClientHook_.Detach();
 }
 
 void TWinSkinForm::Unskin() {
@@ -304,6 +314,7 @@ void TWinSkinForm::Unskin() {
     FreeMenuBar();
   }
   TitleCache.Clear();
+  captionBackground_.Clear();
   const DWORD style = static_cast<DWORD>(GetWindowLongW(WindowHandle, GWL_STYLE));
   if (SkinPhase != kPhaseReleasing && (!(style & WS_CHILD) || WindowKind == kMdiChild)) GiveBackSystemFrame();
   SetWindowRgn(WindowHandle, nullptr, TRUE);
@@ -331,6 +342,7 @@ void TWinSkinForm::ReleaseDestroyed() {
   FreeControlSkinners();
   FreeMenuBar();
   TitleCache.Clear();
+  captionBackground_.Clear();
 }
 
 void TWinSkinForm::FreeMenuBar() {

@@ -176,7 +176,9 @@ class TWinSkinForm : public TComponent {
   // The native window procedure and the form's framework procedure while skinned.
   void SkinWindowProc(TMessage& message);
   void FormWindowProcHook(TMessage& message);
+  void MdiClientWindowProc(TMessage& message);
   void CallOld(TMessage& message) { windowHook_.CallPrevious(message); }
+  void CallOldMdiClient(TMessage& message) { mdiClientHook_.CallPrevious(message); }
   bool SkinWindowStage1(TMessage& message);
   bool SkinWindowStage2(TMessage& message);
   void SkinWindowStage3(TMessage& message);
@@ -188,6 +190,8 @@ class TWinSkinForm : public TComponent {
   void OnSysCommand(TMessage& message);
   void OnHoverTimer(TObject* sender);
   bool FramePaintable() const;
+  // Stage 3 of the window procedure is live: the skin draws the non-client area now.
+  bool NonClientSkinned() const;
   void OnNcMouse(TMessage& message);
   void OnNcActivate(TMessage& message);
   void CloseWindow();
@@ -203,6 +207,7 @@ class TWinSkinForm : public TComponent {
   bool AttachSkinner(TSkinnerKind kind, TControl* control, bool changeColor);
   bool AttachWindowSkinner(TSkinnerKind kind, HWND window);
   void CallOldUndrawn(TMessage& message);
+  void SkinNewMdiChild();
   void ReadCaptionText();
   void ReadShowState();
   void ReadFrameKind();
@@ -216,8 +221,15 @@ class TWinSkinForm : public TComponent {
   HRGN BorderPartRegion(int part, const TRect& rect, bool shaped);
   TWindowSubclass windowHook_;
   TWindowProcHook formHook_;
-  bool regionOwned_ = false;
+  TWindowSubclass mdiClientHook_;
+  // The title strip as painted before the caption buttons: what a button's frame is drawn over
+  // when its state changes (most of a button image is see-through).
+  TBitmap captionBackground_;
+  // The previous procedure is running with the window marked hidden; the skinned frame is
+  // painted when it returns.
+  bool undrawnCall_ = false;
+  bool regionOwned_ = false;  // the window holds a region we gave it (the system owns the handle)
   // Handlers given to the form's menu items outlive this skinner when the form keeps its menus;
   // they reach it through this, cleared when the skinner goes.
-  std::shared_ptr<TWinSkinForm*> self_ = std::make_shared<TWinSkinForm*>(this);  // the window holds a region we gave it (the system owns the handle)
+  std::shared_ptr<TWinSkinForm*> self_ = std::make_shared<TWinSkinForm*>(this);
 };

@@ -9,8 +9,14 @@ bool SaveWindowScreenshot(HWND window, const std::wstring& name) {
   if (!GetWindowRect(window, &r) || r.right <= r.left || r.bottom <= r.top) return false;
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_FRAME | RDW_ALLCHILDREN);
   TBitmap picture(r.right - r.left, r.bottom - r.top);
+  // Only the part on the screen is read (a maximized window reaches past its edges, and a copy
+  // from outside the screen gives nothing at all); the rest stays black.
+  const RECT screenRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  RECT visible{};
+  if (!IntersectRect(&visible, &r, &screenRect)) return false;
   TWindowDC screen(nullptr);
-  BitBlt(picture.Canvas()->Handle(), 0, 0, r.right - r.left, r.bottom - r.top, screen, r.left, r.top, SRCCOPY);
+  BitBlt(picture.Canvas()->Handle(), visible.left - r.left, visible.top - r.top, visible.right - visible.left,
+         visible.bottom - visible.top, screen, visible.left, visible.top, SRCCOPY);
   const std::wstring dir = KORVEL_SCREENSHOT_DIR;
   CreateDirectoryW(dir.c_str(), nullptr);
   try {

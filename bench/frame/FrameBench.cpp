@@ -1,0 +1,366 @@
+// Figures for the skinned frame of the program's main window. Run by hand under Wine:
+//   scripts/wine-run.sh build/win/bench/frame_bench.exe
+//
+// 1. What a frame paint puts on the screen, counted: this program's own import table entries of
+//    the GDI and USER drawing calls are pointed at counting wrappers (a seam in the benchmark
+//    only; the engine is built as always). A call whose destination DC belongs to a window
+//    (WindowFromDC answers a window) draws on the screen; the block transfers among them are the
+//    screen copies. Counted for a whole-frame paint (WM_NCPAINT 1), a paint of the title strip's
+//    update region, an activation change, a title change and a caption button's state change.
+// 2. Times, each as a ratio to one BitBlt of the whole window's size from a memory bitmap onto the
+//    window's DC (taken and released each time, as a frame paint does), measured in the same run:
+//    the best of five rounds of the mean per call.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <iterator>
+
+#include "app/AppRegistration.h"
+#include "app/Unit1.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/graphics/Bitmap.h"
+#include "framework/ui/graphics/Canvas.h"
+#include "skin/controls/SkinManager.h"
+#include "skin/data/SkinData.h"
+#include "skin/forms/NCObject.h"
+#include "skin/forms/WinSkinForm.h"
+
+namespace {
+
+// --- Counting the drawing that reaches a window ------------------------------------------------
+
+struct TCounts {
+  int blits = 0;   // block transfers onto a window DC
+  int others = 0;  // any other drawing onto a window DC
+};
+TCounts counts;
+
+bool OnWindow(HDC dc) { return WindowFromDC(dc) != nullptr; }
+void CountBlit(HDC dc) { counts.blits += OnWindow(dc); }
+void CountOther(HDC dc) { counts.others += OnWindow(dc); }
+
+decltype(&BitBlt) realBitBlt;
+decltype(&StretchBlt) realStretchBlt;
+decltype(&MaskBlt) realMaskBlt;
+decltype(&StretchDIBits) realStretchDIBits;
+decltype(&SetDIBitsToDevice) realSetDIBitsToDevice;
+decltype(&PatBlt) realPatBlt;
+decltype(&FillRect) realFillRect;
+decltype(&FrameRect) realFrameRect;
+decltype(&DrawTextW) realDrawTextW;
+decltype(&ExtTextOutW) realExtTextOutW;
+decltype(&TextOutW) realTextOutW;
+decltype(&DrawIconEx) realDrawIconEx;
+decltype(&DrawEdge) realDrawEdge;
+decltype(&Rectangle) realRectangle;
+decltype(&LineTo) realLineTo;
+
+BOOL WINAPI CountedBitBlt(HDC d, int x, int y, int w, int h, HDC s, int sx, int sy, DWORD rop) {
+  CountBlit(d);
+  return realBitBlt(d, x, y, w, h, s, sx, sy, rop);
+}
+BOOL WINAPI CountedStretchBlt(HDC d, int x, int y, int w, int h, HDC s, int sx, int sy, int sw, int sh, DWORD rop) {
+  CountBlit(d);
+  return realStretchBlt(d, x, y, w, h, s, sx, sy, sw, sh, rop);
+}
+BOOL WINAPI CountedMaskBlt(HDC d, int x, int y, int w, int h, HDC s, int sx, int sy, HBITMAP m, int mx, int my,
+                           DWORD rop) {
+  CountBlit(d);
+  return realMaskBlt(d, x, y, w, h, s, sx, sy, m, mx, my, rop);
+}
+int WINAPI CountedStretchDIBits(HDC d, int x, int y, int w, int h, int sx, int sy, int sw, int sh, const VOID* bits,
+                                const BITMAPINFO* info, UINT usage, DWORD rop) {
+  CountBlit(d);
+  return realStretchDIBits(d, x, y, w, h, sx, sy, sw, sh, bits, info, usage, rop);
+}
+int WINAPI CountedSetDIBitsToDevice(HDC d, int x, int y, DWORD w, DWORD h, int sx, int sy, UINT start, UINT lines,
+                                    const VOID* bits, const BITMAPINFO* info, UINT usage) {
+  CountBlit(d);
+  return realSetDIBitsToDevice(d, x, y, w, h, sx, sy, start, lines, bits, info, usage);
+}
+BOOL WINAPI CountedPatBlt(HDC d, int x, int y, int w, int h, DWORD rop) {
+  CountOther(d);
+  return realPatBlt(d, x, y, w, h, rop);
+}
+int WINAPI CountedFillRect(HDC d, const RECT* r, HBRUSH b) {
+  CountOther(d);
+  return realFillRect(d, r, b);
+}
+int WINAPI CountedFrameRect(HDC d, const RECT* r, HBRUSH b) {
+  CountOther(d);
+  return realFrameRect(d, r, b);
+}
+int WINAPI CountedDrawTextW(HDC d, LPCWSTR text, int n, LPRECT r, UINT format) {
+  if (!(format & DT_CALCRECT)) CountOther(d);
+  return realDrawTextW(d, text, n, r, format);
+}
+BOOL WINAPI CountedExtTextOutW(HDC d, int x, int y, UINT options, const RECT* r, LPCWSTR text, UINT n, const INT* dx) {
+  CountOther(d);
+  return realExtTextOutW(d, x, y, options, r, text, n, dx);
+}
+BOOL WINAPI CountedTextOutW(HDC d, int x, int y, LPCWSTR text, int n) {
+  CountOther(d);
+  return realTextOutW(d, x, y, text, n);
+}
+BOOL WINAPI CountedDrawIconEx(HDC d, int x, int y, HICON icon, int w, int h, UINT step, HBRUSH b, UINT flags) {
+  CountOther(d);
+  return realDrawIconEx(d, x, y, icon, w, h, step, b, flags);
+}
+BOOL WINAPI CountedDrawEdge(HDC d, LPRECT r, UINT edge, UINT flags) {
+  CountOther(d);
+  return realDrawEdge(d, r, edge, flags);
+}
+BOOL WINAPI CountedRectangle(HDC d, int l, int t, int r, int b) {
+  CountOther(d);
+  return realRectangle(d, l, t, r, b);
+}
+BOOL WINAPI CountedLineTo(HDC d, int x, int y) {
+  CountOther(d);
+  return realLineTo(d, x, y);
+}
+
+struct THookedImport {
+  const char* name;
+  void* wrapper;
+  void** real;
+};
+
+template <class F>
+THookedImport Hook(const char* name, F wrapper, F& real) {
+  return {name, reinterpret_cast<void*>(wrapper), reinterpret_cast<void**>(&real)};
+}
+
+// Points this module's import entries of the named functions at the wrappers; the number of
+// entries changed.
+int PatchImports(const THookedImport* hooks, size_t count) {
+  auto* base = reinterpret_cast<uint8_t*>(GetModuleHandleW(nullptr));
+  auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+  auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  int patched = 0;
+  for (auto* desc = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); desc->Name; ++desc) {
+    auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(base + desc->OriginalFirstThunk);
+    auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + desc->FirstThunk);
+    for (; names->u1.AddressOfData; ++names, ++slots) {
+      if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+      const char* name = reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData)->Name;
+      for (size_t i = 0; i < count; ++i) {
+        if (std::strcmp(name, hooks[i].name) != 0) continue;
+        DWORD old = 0;
+        VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &old);
+        *hooks[i].real = reinterpret_cast<void*>(slots->u1.Function);
+        slots->u1.Function = reinterpret_cast<ULONG_PTR>(hooks[i].wrapper);
+        VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, old, &old);
+        ++patched;
+      }
+    }
+  }
+  return patched;
+}
+
+int InstallCounting() {
+  const THookedImport hooks[] = {
+      Hook("BitBlt", &CountedBitBlt, realBitBlt),
+      Hook("StretchBlt", &CountedStretchBlt, realStretchBlt),
+      Hook("MaskBlt", &CountedMaskBlt, realMaskBlt),
+      Hook("StretchDIBits", &CountedStretchDIBits, realStretchDIBits),
+      Hook("SetDIBitsToDevice", &CountedSetDIBitsToDevice, realSetDIBitsToDevice),
+      Hook("PatBlt", &CountedPatBlt, realPatBlt),
+      Hook("FillRect", &CountedFillRect, realFillRect),
+      Hook("FrameRect", &CountedFrameRect, realFrameRect),
+      Hook("DrawTextW", &CountedDrawTextW, realDrawTextW),
+      Hook("ExtTextOutW", &CountedExtTextOutW, realExtTextOutW),
+      Hook("TextOutW", &CountedTextOutW, realTextOutW),
+      Hook("DrawIconEx", &CountedDrawIconEx, realDrawIconEx),
+      Hook("DrawEdge", &CountedDrawEdge, realDrawEdge),
+      Hook("Rectangle", &CountedRectangle, realRectangle),
+      Hook("LineTo", &CountedLineTo, realLineTo),
+  };
+  return PatchImports(hooks, std::size(hooks));
+}
+
+// --- Timing -------------------------------------------------------------------------------------
+
+double Seconds() {
+  static const LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// Microseconds per call, the best of five rounds.
+double Measure(int calls, const std::function<void()>& call) {
+  double best = 1e30;
+  for (int round = 0; round < 5; ++round) {
+    const double start = Seconds();
+    for (int i = 0; i < calls; ++i) call();
+    GdiFlush();
+    best = std::min(best, (Seconds() - start) * 1e6 / calls);
+  }
+  return best;
+}
+
+template <class Done>
+bool PumpUntil(Done done, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > timeoutMs) return false;
+    Application->ProcessMessages();
+    if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  return true;
+}
+
+TCounts CountOf(const std::function<void()>& action) {
+  counts = {};
+  action();
+  GdiFlush();
+  return counts;
+}
+
+void ReportCount(const char* what, const TCounts& c) {
+  std::printf("%-58s %3d screen copies, %d other drawing calls on the window\n", what, c.blits, c.others);
+}
+
+void ReportTime(const char* what, double micros, double baseline) {
+  std::printf("%-58s %9.1f us   %6.2f x BitBlt of the window (%.1f us)\n", what, micros, micros / baseline, baseline);
+}
+
+}  // namespace
+
+int main() {
+  TApplication application(nullptr);
+  application.Initialize();
+  RegisterAppClasses();
+  TForm1* form1 = nullptr;
+  application.CreateForm(form1);
+  form1->Show();
+  SetForegroundWindow(form1->Handle());
+  const HWND window = form1->Handle();
+  TWinSkinForm* skinner = nullptr;
+  if (!PumpUntil(
+          [&] {
+            skinner = SkinManager ? SkinManager->FindFormSkinner(window) : nullptr;
+            return skinner && skinner->SkinPhase == TWinSkinForm::kPhaseActive;
+          },
+          10000)) {
+    std::printf("error: the main window was not skinned\n");
+    return 1;
+  }
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_FRAME | RDW_ALLCHILDREN);
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  const int w = outer.right - outer.left, h = outer.bottom - outer.top;
+  std::printf("main window %d x %d, frame %d/%d/%d/%d\n", w, h, skinner->FrameLeft, skinner->FrameTop,
+              skinner->FrameRight, skinner->FrameBottom);
+
+  const int patched = InstallCounting();
+  std::printf("drawing calls counted through %d import entries of this program\n\n", patched);
+  // The title strip alone, as an update region in client coordinates (it lies above the client).
+  const RECT titleStrip{-skinner->FrameLeft, -skinner->FrameTop, w - skinner->FrameLeft, 0};
+  ReportCount("whole frame (WM_NCPAINT 1)", CountOf([&] { SendMessageW(window, WM_NCPAINT, 1, 0); }));
+  ReportCount("title strip invalidated (WM_NCPAINT with a region)", CountOf([&] {
+                RedrawWindow(window, &titleStrip, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+              }));
+  ReportCount("activation change (WM_NCACTIVATE off, then on)", CountOf([&] {
+                SendMessageW(window, WM_NCACTIVATE, FALSE, 0);
+                SendMessageW(window, WM_NCACTIVATE, TRUE, 0);
+              }));
+  ReportCount("  one of them", CountOf([&] { SendMessageW(window, WM_NCACTIVATE, TRUE, 0); }));
+  wchar_t title[256] = {};
+  GetWindowTextW(window, title, 256);
+  ReportCount("title change (SetWindowText)", CountOf([&] { SetWindowTextW(window, L"Korvel 标题"); }));
+  SetWindowTextW(window, title);
+  TNCObject* close = nullptr;
+  for (auto& button : skinner->CaptionButtons)
+    if (button->Visible && button->SkinButton->Action == 0) close = button.get();
+  if (close) {
+    ReportCount("caption button hot (one state change)", CountOf([&] { close->MouseEnter(); }));
+    ReportCount("caption button back to normal", CountOf([&] { close->MouseLeave(); }));
+  }
+
+  // Times.
+  std::printf("\n");
+  TBitmap picture(w, h, TPixelFormat::pf32bit);
+  picture.Canvas()->Brush()->SetColor(RGB(200, 100, 50));
+  picture.Canvas()->FillRect(TRect{0, 0, w, h});
+  const HDC source = picture.Canvas()->Handle();
+  constexpr int kCalls = 200;
+  const double baseline = Measure(kCalls, [&] {
+    HDC dc = GetWindowDC(window);
+    BitBlt(dc, 0, 0, w, h, source, 0, 0, SRCCOPY);
+    ReleaseDC(window, dc);
+  });
+  // Put the skinned frame back over the baseline's picture.
+  SendMessageW(window, WM_NCPAINT, 1, 0);
+  ReportTime("whole frame paint (WM_NCPAINT 1)", Measure(kCalls, [&] { SendMessageW(window, WM_NCPAINT, 1, 0); }),
+             baseline);
+  ReportTime("title strip paint (update region)", Measure(kCalls, [&] {
+               RedrawWindow(window, &titleStrip, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN);
+             }),
+             baseline);
+  ReportTime("activation change (WM_NCACTIVATE)", Measure(kCalls, [&] { SendMessageW(window, WM_NCACTIVATE, TRUE, 0); }),
+             baseline);
+  if (close)
+    ReportTime("caption button state change (hot, then normal: 2 paints)", Measure(kCalls, [&] {
+                 close->MouseEnter();
+                 close->MouseLeave();
+               }),
+               baseline);
+  // Where the time of a whole frame goes: its parts, each into a memory bitmap of the format the
+  // frame is composed in.
+  TBitmap scratch(w, h, TPixelFormat::pf32bit);
+  const HDC memory = scratch.Canvas()->Handle();
+  ReportTime("  a 32-bit surface of the window's size, not cleared", Measure(kCalls, [&] {
+               BITMAPINFO info{};
+               info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), w, h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+               void* bits = nullptr;
+               HBITMAP surface = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+               HDC dc = CreateCompatibleDC(nullptr);
+               HGDIOBJ old = SelectObject(dc, surface);
+               SelectObject(dc, old);
+               DeleteDC(dc);
+               DeleteObject(surface);
+             }),
+             baseline);
+  ReportTime("  the same, cleared (a TBitmap)", Measure(kCalls, [&] {
+               TBitmap b(w, h, TPixelFormat::pf32bit);
+               b.Canvas()->Handle();
+             }),
+             baseline);
+  const int left = skinner->FrameLeft, top = skinner->FrameTop, right = skinner->FrameRight,
+            bottom = skinner->FrameBottom;
+  const TRect titleRect{left, 0, w - right, top};
+  ReportTime("  left border", Measure(kCalls, [&] { skinner->PaintBorderPart(1, TRect{0, 0, left, h}, memory); }),
+             baseline);
+  ReportTime("  bottom border", Measure(kCalls, [&] {
+               skinner->PaintBorderPart(4, TRect{left, h - bottom, w - right, h}, memory);
+             }),
+             baseline);
+  ReportTime("  title strip (top border, caption text, buttons)",
+             Measure(kCalls, [&] { skinner->PaintTitleBar(memory); }), baseline);
+  ReportTime("    top border", Measure(kCalls, [&] { skinner->PaintBorderPart(3, titleRect, memory); }), baseline);
+  ReportTime("    caption text", Measure(kCalls, [&] { skinner->PaintCaptionText(*scratch.Canvas(), titleRect); }),
+             baseline);
+  ReportTime("    caption buttons", Measure(kCalls, [&] {
+               skinner->LayoutCaptionButtons();
+               skinner->PaintCaptionButtons(*scratch.Canvas());
+             }),
+             baseline);
+  ReportTime("  the one copy onto the window, client clipped out", Measure(kCalls, [&] {
+               HDC dc = GetWindowDC(window);
+               ExcludeClipRect(dc, left, top, w - right, h - bottom);
+               BitBlt(dc, 0, 0, w, h, memory, 0, 0, SRCCOPY);
+               ReleaseDC(window, dc);
+             }),
+             baseline);
+  form1->Close();
+  return 0;
+}
