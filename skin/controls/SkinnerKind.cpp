@@ -6,6 +6,13 @@
 #include "skin/controls/SkinTab31.h"
 #include "skin/controls/SkinTrackBar.h"
 #include "skin/controls/SkinUpDown.h"
+#include "skin/controls/SkinComBox.h"
+#include "skin/controls/SkinEdit.h"
+#include "skin/controls/SkinHeader.h"
+#include "skin/controls/SkinListView.h"
+#include "skin/controls/SkinScControl.h"
+#include "skin/controls/SkinScrollBar.h"
+#include "skin/controls/SkinSizer.h"
 #include "skin/forms/WinSkinForm.h"
 
 TSkinControl* CreateSkinner(TSkinnerKind kind, TWinSkinForm* owner) {
@@ -16,6 +23,13 @@ TSkinControl* CreateSkinner(TSkinnerKind kind, TWinSkinForm* owner) {
     case TSkinnerKind::Progress: return new TSkinProgress(owner);
     case TSkinnerKind::TrackBar: return new TSkinTrackBar(owner);
     case TSkinnerKind::UpDown: return new TSkinUpDown(owner);
+    case TSkinnerKind::Edit: return new TSkinEdit(owner);
+    case TSkinnerKind::ComBox: return new TSkinComBox(owner);
+    case TSkinnerKind::Header: return new TSkinHeader(owner);
+    case TSkinnerKind::ScrollBar: return new TSkinScrollBar(owner);
+    case TSkinnerKind::ListView: return new TSkinListView(owner);
+    case TSkinnerKind::Sizer: return new TSkinSizer(owner);
+    case TSkinnerKind::ScControl: return new TSkinScControl(owner);
     default:
       return nullptr;
   }
