@@ -137,9 +137,9 @@ TEST(ComboBoxSkinner, BorderAndButtonShowNormalHotPressedAndFocusedFrames) {
   Seen normal, hot, pressed, released;
   const POINT away = ScreenPoint(form->Handle(), 5, 5);
   TTimerScript script({
-      Do([&] { MouseMove(away); }),
+      MoveTo([&] { return away; }),
       Do([&] { normal = look(); }),
-      Do([&] { MouseMove(ScreenPoint(combo->Handle(), buttonLeft + s / 2, h / 2)); }),
+      MoveTo([&] { return ScreenPoint(combo->Handle(), buttonLeft + s / 2, h / 2); }),
       Until([&] { return (skinner->MouseState & TSkinControl::kMouseHot) != 0; }),
       Do([&] { hot = look(); }),
       Do([&] { MouseDown(); }),
@@ -151,7 +151,7 @@ TEST(ComboBoxSkinner, BorderAndButtonShowNormalHotPressedAndFocusedFrames) {
   });
   const bool ran = script.Run();
   SendMessageW(combo->Handle(), CB_SHOWDROPDOWN, FALSE, 0);
-  ASSERT_TRUE(ran) << "stopped at step " << script.StepReached();
+  ASSERT_TRUE(ran) << script.Diagnosis();
   EXPECT_EQ(normal.edge, edgeOf(C::kFrameNormal));
   EXPECT_EQ(normal.button, buttonOf(C::kFrameNormal));
   EXPECT_EQ(hot.edge, edgeOf(C::kFrameHot));
@@ -271,12 +271,12 @@ TEST(HeaderSkinner, ItemsAndTheRestOfTheHeaderWearTheHeaderBarsFirstFrame) {
   // Pressed, an item keeps frame 1.
   TColor pressedBottom = 0;
   TTimerScript script({
-      Do([&] { MouseMove(ScreenPoint(f.header, first.left + 20, h / 2)); }),
+      MoveTo([&] { return ScreenPoint(f.header, first.left + 20, h / 2); }),
       Do([&] { MouseDown(); }),
       Until([&] { return GetCapture() == f.header; }),
       Do([&] { pressedBottom = WindowPixel(f.header, first.right - 6, h - 2) & 0xFFFFFF; }),
       Do([&] { MouseUp(); }),
   });
-  ASSERT_TRUE(script.Run()) << "stopped at step " << script.StepReached();
+  ASSERT_TRUE(script.Run()) << script.Diagnosis();
   EXPECT_EQ(pressedBottom, frameRow(1, imageH - 2));
 }

@@ -1,6 +1,8 @@
 #include "tests/win/skin_engine/EditScrollFixture.h"
 
+#include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "framework/core/Streams.h"
 #include "framework/ui/base/Application.h"
@@ -106,9 +108,16 @@ std::map<UINT_PTR, TTimerScript*>& Scripts() {
 
 }  // namespace
 
-void MouseMove(POINT screen) { SendMouse(0, 0, &screen); }
-void MouseDown() { SendMouse(MOUSEEVENTF_LEFTDOWN); }
-void MouseUp() { SendMouse(MOUSEEVENTF_LEFTUP); }
+namespace {
+POINT lastMove{};
+}  // namespace
+
+void MouseMove(POINT screen) {
+  lastMove = screen;
+  SendMouse(0, 0, &screen);
+}
+void MouseDown() { SendMouse(MOUSEEVENTF_LEFTDOWN, 0, &lastMove); }
+void MouseUp() { SendMouse(MOUSEEVENTF_LEFTUP, 0, &lastMove); }
 void MouseWheel(int delta) { SendMouse(MOUSEEVENTF_WHEEL, delta); }
 
 TTimerScript::TTimerScript(std::vector<TStep> steps, DWORD deadlineMs)
@@ -131,6 +140,18 @@ void TTimerScript::Tick() {
   if (Done()) return;
   if (GetTickCount() - start_ > deadlineMs_) {
     timedOut_ = true;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const HWND under = WindowFromPoint(cursor);
+    diagnosis_ = "stopped at step " + std::to_string(next_) + "; cursor " + std::to_string(cursor.x) + "," +
+                 std::to_string(cursor.y) + " over " + std::to_string(reinterpret_cast<uintptr_t>(under)) + " (" +
+                 [&] {
+                   const String name = under ? WindowClassName(under) : String();
+                   return std::string(name.begin(), name.end());
+                 }() +
+                 "), foreground " + std::to_string(reinterpret_cast<uintptr_t>(GetForegroundWindow())) +
+                 ", capture " + std::to_string(reinterpret_cast<uintptr_t>(GetCapture())) + ", button " +
+                 (GetAsyncKeyState(VK_LBUTTON) < 0 ? "down" : "up");
     if (GetKeyState(VK_LBUTTON) < 0) MouseUp();
     return;
   }
@@ -150,3 +171,29 @@ TTimerScript::TStep Do(std::function<void()> action) {
 }
 
 TTimerScript::TStep Until(std::function<bool()> condition) { return condition; }
+
+TTimerScript::TStep MoveTo(std::function<POINT()> where) {
+  struct TState {
+    bool sent = false;
+    POINT target{};
+    int ticks = 0, settled = 0;
+  };
+  auto state = std::make_shared<TState>();
+  return [where = std::move(where), state] {
+    if (!state->sent) {
+      state->sent = true;
+      state->target = where();
+      MouseMove(state->target);
+      return false;
+    }
+    POINT now{};
+    GetCursorPos(&now);
+    if (std::abs(now.x - state->target.x) <= 1 && std::abs(now.y - state->target.y) <= 1) {
+      // Twice in a row: a late move of the pointer back to where it was would show in between.
+      return ++state->settled >= 2;
+    }
+    state->settled = 0;
+    if (++state->ticks % 10 == 0) MouseMove(state->target);
+    return false;
+  };
+}

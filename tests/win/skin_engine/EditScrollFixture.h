@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -40,7 +41,8 @@ T* SkinnerAs(TWinSkinForm* formSkinner, HWND window) {
   return dynamic_cast<T*>(SkinnerOf(formSkinner, window));
 }
 
-// Real mouse input through SendInput.
+// Real mouse input through SendInput. A button goes down or up where the last move went, in the
+// same input (so that it lands there even while the cursor's move is still on its way).
 POINT ScreenPoint(HWND window, int windowX, int windowY);  // from window coordinates
 void MouseMove(POINT screen);
 void MouseDown();
@@ -62,6 +64,8 @@ class TTimerScript {
   bool Done() const { return next_ >= steps_.size() || timedOut_; }
   bool TimedOut() const { return timedOut_; }
   size_t StepReached() const { return next_; }
+  // What the mouse and the windows looked like when the deadline passed.
+  const std::string& Diagnosis() const { return diagnosis_; }
   // Pumps the thread's messages until the script is done; false when it timed out.
   bool Run();
 
@@ -74,8 +78,12 @@ class TTimerScript {
   DWORD start_;
   UINT_PTR timer_ = 0;
   bool timedOut_ = false;
+  std::string diagnosis_;
 };
 // A step that acts once.
 TTimerScript::TStep Do(std::function<void()> action);
 // A step that waits for a condition.
 TTimerScript::TStep Until(std::function<bool()> condition);
+// A step that moves the mouse and waits until the cursor has settled there (within the pixel that
+// SendInput's coordinate scaling may add).
+TTimerScript::TStep MoveTo(std::function<POINT()> where);

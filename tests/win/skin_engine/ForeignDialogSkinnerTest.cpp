@@ -129,7 +129,7 @@ TEST(ForeignDialogSkinners, EditsCombosAndTheSizeGripOfASystemDialog) {
   // Pressed, the left button and the border show frame 2; let go, the focused frame 4.
   TColor pressedButton = 0, pressedEdge = 0, releasedButton = 0, releasedEdge = 0;
   TTimerScript script({
-      Do([&] { MouseMove(ScreenPoint(left, 9, mid)); }),
+      MoveTo([&] { return ScreenPoint(left, 9, mid); }),
       Do([&] { MouseDown(); }),
       Until([&] { return (leftSkinner->MouseState & TSkinControl::kMouseDown) != 0; }),
       Do([&] {
@@ -145,10 +145,40 @@ TEST(ForeignDialogSkinners, EditsCombosAndTheSizeGripOfASystemDialog) {
   });
   const bool ran = script.Run();
   SendMessageW(left, CB_SHOWDROPDOWN, FALSE, 0);
-  ASSERT_TRUE(ran) << "stopped at step " << script.StepReached();
+  ASSERT_TRUE(ran) << script.Diagnosis();
   EXPECT_EQ(pressedButton, kRightHalf[TSkinComBox::kFramePressed - 1]);
   EXPECT_EQ(pressedEdge, kEdge[TSkinComBox::kFramePressed - 1]);
   EXPECT_EQ(releasedButton, kRightHalf[TSkinComBox::kFrameHot - 1]);
   EXPECT_EQ(releasedEdge, kEdge[TSkinComBox::kFrameHot - 1]);
+  DestroyWindow(dialog);
+}
+
+TEST(ForeignDialogSkinners, SimpleStyleComboIsAFramedFieldWithTheButtonStretchedAtItsRight) {
+  ASSERT_NE(WaitSkinned(MainForm().Handle()), nullptr);
+  DialogSkin skin;
+  skin.data->ComboButton->Style = TSkinComBox::kSimpleStyle;
+  const HWND dialog = CreateWindowExW(0, L"#32770", L"简单组合框", WS_POPUP | WS_CAPTION | WS_SYSMENU, 160, 140, 300,
+                                      120, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(dialog, nullptr);
+  const HWND combo = Child(dialog, 0, L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 10, 10, 200, 200);
+  FillCombo(combo);
+  ShowAndActivate(dialog);
+  TWinSkinForm* skinned = WaitSkinned(dialog);
+  ASSERT_NE(skinned, nullptr);
+  ASSERT_NE(SkinnerAs<TSkinComBox>(skinned, combo), nullptr);
+  SetFocus(nullptr);
+  Settle(dialog);
+  RECT r{};
+  GetWindowRect(combo, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top, mid = h / 2;
+  const int button = GetSystemMetrics(SM_CYVTHUMB);
+  // The outer line in the shadow colour, the inner one in the window DC's own brush (white).
+  EXPECT_EQ(At(combo, 0, mid), kShadow);
+  EXPECT_EQ(At(combo, w / 2, h - 1), kShadow);
+  EXPECT_EQ(At(combo, 1, mid), 0xFFFFFFu);
+  // The button image's normal frame stretched over the right-hand part inside both lines.
+  EXPECT_EQ(At(combo, w - 2 - button + 2, mid), kLeftHalf[0]);
+  EXPECT_EQ(At(combo, w - 4, mid), kRightHalf[0]);
+  SaveWindowScreenshot(dialog, L"foreign-dialog-simple-combo");
   DestroyWindow(dialog);
 }

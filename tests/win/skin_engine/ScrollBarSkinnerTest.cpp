@@ -13,6 +13,8 @@
 #include <string>
 
 #include "framework/ui/base/Application.h"
+#include "framework/ui/controls/ComboBox.h"
+#include "framework/ui/controls/Edit.h"
 #include "framework/ui/controls/ListBox.h"
 #include "framework/ui/controls/ListView.h"
 #include "framework/ui/controls/Memo.h"
@@ -23,6 +25,7 @@
 #include "skin/controls/SkinScControl.h"
 #include "skin/controls/SkinScrollBar.h"
 #include "skin/data/SkinData.h"
+#include "tests/support/GdiRoom.h"
 #include "tests/support/Screenshot.h"
 #include "tests/win/skin_engine/EditScrollFixture.h"
 
@@ -235,7 +238,7 @@ TEST(ScrollBarSkinner, ArrowHeldDownShowsItsPressedFrameUntilLetGo) {
     TColor held = 0;
     int partWhileHeld = -1;
     TTimerScript script({
-        Do([&] { MouseMove(ScreenPoint(pane->Handle(), centre.x, centre.y)); }),
+        MoveTo([&] { return ScreenPoint(pane->Handle(), centre.x, centre.y); }),
         Do([&] { MouseDown(); }),
         Until([&] { return skinner->PressedPart == c.part; }),
         // Inside the system's tracking loop, between its repeats.
@@ -246,7 +249,7 @@ TEST(ScrollBarSkinner, ArrowHeldDownShowsItsPressedFrameUntilLetGo) {
         Do([&] { MouseUp(); }),
         Until([&] { return skinner->PressedPart == Bar::kPressedNone; }),
     });
-    ASSERT_TRUE(script.Run()) << c.name << " stopped at step " << script.StepReached();
+    ASSERT_TRUE(script.Run()) << c.name << " " << script.Diagnosis();
     EXPECT_EQ(partWhileHeld, c.part) << c.name;
     EXPECT_EQ(held, Images().ArrowPixel(c.pressed, probe.x, probe.y)) << c.name << " while held";
     // Let go: no repaint asked for, the screen as the release left it.
@@ -268,13 +271,13 @@ TEST(ScrollBarSkinner, HoveringTheBarsLeavesTheSkinOnThem) {
   const int x = 100 - kS / 2;
   TBarScan scan;
   TTimerScript script({
-      Do([&] { MouseMove(ScreenPoint(pane->Handle(), x, 4)); }),             // up arrow
-      Do([&] { MouseMove(ScreenPoint(pane->Handle(), x, kS + 50)); }),       // thumb
-      Do([&] { MouseMove(ScreenPoint(pane->Handle(), x, kS + 90)); }),       // track
-      Do([&] { MouseMove(ScreenPoint(pane->Handle(), x, 100 + kS + 4)); }),  // down arrow
+      MoveTo([&] { return ScreenPoint(pane->Handle(), x, 4); }),             // up arrow
+      MoveTo([&] { return ScreenPoint(pane->Handle(), x, kS + 50); }),       // thumb
+      MoveTo([&] { return ScreenPoint(pane->Handle(), x, kS + 90); }),       // track
+      MoveTo([&] { return ScreenPoint(pane->Handle(), x, 100 + kS + 4); }),  // down arrow
       Do([&] { scan = ScanBar(*Capture(pane->Handle()), bar, 9, 13); }),
   });
-  ASSERT_TRUE(script.Run());
+  ASSERT_TRUE(script.Run()) << script.Diagnosis();
   EXPECT_EQ(scan.ThumbStart, 46);
   EXPECT_EQ(scan.Foreign, 0);
   EXPECT_EQ(scan.ArrowMismatches, 0);
@@ -394,12 +397,12 @@ TEST(ScrollBarSkinner, OwnThumbDragScrollsTheListBoxAndTheSkinStaysOnTheBar) {
   SCROLLINFO posDuringDrag{sizeof posDuringDrag, SIF_POS};
   POINT pressedAt{}, draggedTo{};
   TTimerScript script({
-      Do([&] { MouseMove(ScreenPoint(lb.Handle(), bar.Left + kS / 2, bar.Top + grab)); }),
+      MoveTo([&] { return ScreenPoint(lb.Handle(), bar.Left + kS / 2, bar.Top + grab); }),
       Do([&] { MouseDown(); }),
       Until([&] { return lb.skinner->Tracking; }),
       Do([&] { GetCursorPos(&pressedAt); }),
-      Do([&] { MouseMove(ScreenPoint(lb.Handle(), bar.Left + kS / 2, bar.Top + grab + kDrag / 2)); }),
-      Do([&] { MouseMove(ScreenPoint(lb.Handle(), bar.Left + kS / 2, bar.Top + grab + kDrag)); }),
+      MoveTo([&] { return ScreenPoint(lb.Handle(), bar.Left + kS / 2, bar.Top + grab + kDrag / 2); }),
+      MoveTo([&] { return ScreenPoint(lb.Handle(), bar.Left + kS / 2, bar.Top + grab + kDrag); }),
       Until([&] { return lb.TopIndex() > 0; }),
       // Still inside the skinner's drag loop.
       Do([&] {
@@ -413,7 +416,7 @@ TEST(ScrollBarSkinner, OwnThumbDragScrollsTheListBoxAndTheSkinStaysOnTheBar) {
       Do([&] { MouseUp(); }),
       Until([&] { return !lb.skinner->Tracking && lb.skinner->PressedPart == Bar::kPressedNone; }),
   });
-  ASSERT_TRUE(script.Run()) << "stopped at step " << script.StepReached();
+  ASSERT_TRUE(script.Run()) << script.Diagnosis();
   EXPECT_TRUE(trackingDuringDrag);
   // The thumb follows the mouse, in its pressed frame, on the skin's track, between the skin's arrows.
   EXPECT_GE(draggedTo.y - pressedAt.y, kDrag - 1);
@@ -444,13 +447,13 @@ TEST(ScrollBarSkinner, WheelScrollsTheListAndTheSkinnedThumbFollowsAtOnce) {
   const int thumbBefore = ScanBar(*Capture(lb.Handle()), bar, 9, 13).ThumbStart;
   TBarScan scan;
   TTimerScript script({
-      Do([&] { MouseMove(ScreenPoint(lb.Handle(), 40, 40)); }),
+      MoveTo([&] { return ScreenPoint(lb.Handle(), 40, 40); }),
       Do([&] { MouseWheel(-WHEEL_DELTA * 10); }),
       Until([&] { return lb.TopIndex() > 0; }),
       // No repaint asked for: what the wheel left on the screen.
       Do([&] { scan = ScanBar(*Capture(lb.Handle()), bar, 9, 13); }),
   });
-  ASSERT_TRUE(script.Run()) << "stopped at step " << script.StepReached();
+  ASSERT_TRUE(script.Run()) << script.Diagnosis();
   EXPECT_GT(scan.ThumbStart, thumbBefore);
   EXPECT_EQ(scan.ThumbStart, lb.skinner->Vert.ThumbOffset);
   EXPECT_EQ(scan.Foreign, 0);
@@ -514,10 +517,10 @@ TEST(ListViewSkinner, SystemThumbDragKeepsTheSkinnedBarWhileItRuns) {
   TBarScan during;
   int partDuringDrag = -1, offsetDuringDrag = -1;
   TTimerScript script({
-      Do([&] { MouseMove(ScreenPoint(lv.Handle(), bar.Left + kS / 2, bar.Top + grab)); }),
+      MoveTo([&] { return ScreenPoint(lv.Handle(), bar.Left + kS / 2, bar.Top + grab); }),
       Do([&] { MouseDown(); }),
-      Do([&] { MouseMove(ScreenPoint(lv.Handle(), bar.Left + kS / 2, bar.Top + grab + 20)); }),
-      Do([&] { MouseMove(ScreenPoint(lv.Handle(), bar.Left + kS / 2, bar.Top + grab + 50)); }),
+      MoveTo([&] { return ScreenPoint(lv.Handle(), bar.Left + kS / 2, bar.Top + grab + 20); }),
+      MoveTo([&] { return ScreenPoint(lv.Handle(), bar.Left + kS / 2, bar.Top + grab + 50); }),
       Until([&] { return lv.TopIndex() > 0 && lv.skinner->PressedPart == Bar::kVertThumb; }),
       // Inside the system's tracking loop.
       Do([&] {
@@ -529,7 +532,7 @@ TEST(ListViewSkinner, SystemThumbDragKeepsTheSkinnedBarWhileItRuns) {
       Do([&] { MouseUp(); }),
       Until([&] { return lv.skinner->PressedPart == Bar::kPressedNone; }),
   });
-  ASSERT_TRUE(script.Run()) << "stopped at step " << script.StepReached();
+  ASSERT_TRUE(script.Run()) << script.Diagnosis();
   EXPECT_EQ(partDuringDrag, Bar::kVertThumb);
   EXPECT_GT(offsetDuringDrag, 0);
   EXPECT_EQ(during.ThumbStart, offsetDuringDrag);
@@ -574,9 +577,9 @@ TEST(ScrollBarControlSkinner, DrawsTheControlAndFollowsItsArrowsAndPosition) {
   DWORD start = 0;
   TTimerScript watch({
       Do([&] { start = GetTickCount(); }),
-      Do([&] { MouseMove(ScreenPoint(scroll->Handle(), kS / 2, kS / 2)); }),
-      Do([&] { MouseMove(ScreenPoint(scroll->Handle(), kS / 2, kS + 50)); }),
-      Do([&] { MouseMove(ScreenPoint(scroll->Handle(), kS / 2, length - kS / 2)); }),
+      MoveTo([&] { return ScreenPoint(scroll->Handle(), kS / 2, kS / 2); }),
+      MoveTo([&] { return ScreenPoint(scroll->Handle(), kS / 2, kS + 50); }),
+      MoveTo([&] { return ScreenPoint(scroll->Handle(), kS / 2, length - kS / 2); }),
       Until([&] {
         const TBarScan sample = ScanBar(*Capture(scroll->Handle()), bar, 9, 13);
         ++samples;
@@ -584,7 +587,7 @@ TEST(ScrollBarControlSkinner, DrawsTheControlAndFollowsItsArrowsAndPosition) {
         return GetTickCount() - start > blink * 3;
       }),
   });
-  ASSERT_TRUE(watch.Run());
+  ASSERT_TRUE(watch.Run()) << watch.Diagnosis();
   EXPECT_GT(samples, 3);
   EXPECT_EQ(blemished, 0);
 
@@ -597,14 +600,14 @@ TEST(ScrollBarControlSkinner, DrawsTheControlAndFollowsItsArrowsAndPosition) {
   scroll->SetPosition(0);
   TBarScan held;
   TTimerScript script({
-      Do([&] { MouseMove(ScreenPoint(scroll->Handle(), kS / 2, length - kS / 2)); }),
+      MoveTo([&] { return ScreenPoint(scroll->Handle(), kS / 2, length - kS / 2); }),
       Do([&] { MouseDown(); }),
       Until([&] { return skinner->PressedPart == Bar::kDownArrow && scroll->Position() > 0; }),
       Do([&] { held = ScanBar(*Capture(scroll->Handle()), bar, 9, 14); }),
       Do([&] { MouseUp(); }),
       Until([&] { return skinner->PressedPart == Bar::kPressedNone; }),
   });
-  ASSERT_TRUE(script.Run()) << "stopped at step " << script.StepReached();
+  ASSERT_TRUE(script.Run()) << script.Diagnosis();
   EXPECT_EQ(held.ArrowMismatches, 0);
   EXPECT_EQ(held.Foreign, 0);
   DWORD_PTR ignored;
@@ -646,7 +649,7 @@ TEST(ListViewSkinner, MainWindowListViewWearsTheSkinAndStillTakesClicks) {
   POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
   ClientToScreen(view.Handle(), &at);
   TTimerScript script({
-      Do([&] { MouseMove(at); }),
+      MoveTo([&] { return at; }),
       Do([&] { MouseDown(); }),
       Do([&] { MouseUp(); }),
       Until([&] { return view.ItemIndex() == 2; }),
@@ -654,4 +657,53 @@ TEST(ListViewSkinner, MainWindowListViewWearsTheSkinAndStillTakesClicks) {
   EXPECT_TRUE(script.Run()) << "the clicked item was not selected";
   view.Items().Clear();
   Settle(main.Handle());
+}
+
+TEST(ScrollBarSkinner, RepaintingEverySkinnedControlLeavesNoGdiObjectBehind) {
+  RequireSkinnedMainWindow();
+  // One of each kind: list view (bars and header), list box, memo with both bars, combo box,
+  // edit, scroll-bar control.
+  auto form = NewForm(520, 300);
+  auto place = [&](TWinControl* control, int x, int y, int w, int h) {
+    control->SetParent(form.get());
+    control->SetBounds(x, y, w, h);
+  };
+  auto* view = new TListView(form.get());
+  place(view, 10, 10, 220, 150);
+  view->SetViewStyle(TViewStyle::vsReport);
+  static_cast<TListColumn*>(view->Columns()->Add())->SetCaption(L"名称");
+  for (int i = 0; i < 40; ++i) view->Items().Add()->SetCaption(L"条目 " + std::to_wstring(i));
+  auto* list = new TListBox(form.get());
+  place(list, 240, 10, 120, 80);
+  list->SetItems({L"一", L"二", L"三", L"四", L"五", L"六", L"七", L"八", L"九", L"十"});
+  auto* memo = new TMemo(form.get());
+  place(memo, 370, 10, 140, 80);
+  memo->SetScrollBars(TScrollStyle::ssBoth);
+  memo->SetWordWrap(false);
+  memo->SetLines({L"一行很长很长很长很长很长很长的文字", L"2", L"3", L"4", L"5", L"6", L"7", L"8"});
+  auto* combo = new TComboBox(form.get());
+  place(combo, 240, 110, 150, 24);
+  combo->SetItems({L"甲", L"乙"});
+  auto* edit = new TEdit(form.get());
+  place(edit, 240, 150, 150, 24);
+  auto* scroll = new TScrollBar(form.get());
+  place(scroll, 10, 200, 220, BarSize());
+  TWinSkinForm* skinned = ShowSkinned(*form);
+  ASSERT_NE(skinned, nullptr);
+  for (HWND w : {view->Handle(), list->Handle(), memo->Handle(), combo->Handle(), edit->Handle(), scroll->Handle()})
+    ASSERT_NE(SkinnerOf(skinned, w), nullptr);
+  const HWND window = form->Handle();
+  auto repaintAll = [&](int times) {
+    for (int i = 0; i < times; ++i) {
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      SendMessageW(view->Handle(), WM_VSCROLL, i % 2 ? SB_LINEUP : SB_LINEDOWN, 0);
+      SendMessageW(view->Handle(), WM_VSCROLL, SB_ENDSCROLL, 0);
+      scroll->SetPosition(i % 100);
+      Application->ProcessMessages();
+    }
+  };
+  repaintAll(5);  // whatever is made once on first use is made now
+  const int before = GdiRoom();
+  repaintAll(300);
+  EXPECT_EQ(GdiRoom(), before) << "GDI objects left behind by 300 skinned repaints";
 }
