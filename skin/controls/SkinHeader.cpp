@@ -6,6 +6,7 @@
 
 #include "framework/ui/graphics/Bitmap.h"
 #include "framework/ui/graphics/Canvas.h"
+#include "skin/controls/WindowFont.h"
 #include "skin/data/SkinData.h"
 #include "skin/data/SkinDraw.h"
 #include "skin/forms/WinSkinForm.h"
@@ -44,10 +45,7 @@ void TSkinHeader::DrawControl(HDC dc, const TRect& rect) {
   TBitmap work(RectWidth(rect), RectHeight(rect));
   if (work.Empty()) return;
   TCanvas& canvas = *work.Canvas();
-  if (auto font = reinterpret_cast<HFONT>(SendMessageW(Handle, WM_GETFONT, 0, 0))) {
-    LOGFONTW logFont{};
-    if (GetObjectW(font, sizeof logFont, &logFont)) canvas.Font()->SetLogFont(logFont);
-  }
+  TakeWindowFont(canvas, Handle);
   canvas.Font()->SetColor(SkinData->ButtonText);
   SetBkMode(canvas.Handle(), TRANSPARENT);
   const auto imageList = reinterpret_cast<HIMAGELIST>(SendMessageW(Handle, HDM_GETIMAGELIST, 0, 0));
@@ -83,32 +81,5 @@ void TSkinHeader::DrawHeaderItem(HIMAGELIST imageList, TCanvas& canvas, int inde
   DrawHeaderbar(canvas, rect);
   if (!text[0]) return;
   const int image = (item.fmt & (HDF_IMAGE | HDF_OWNERDRAW)) ? item.iImage : -1;
-  DrawItemCaption(canvas, rect, kAlignmentOf[item.fmt & HDF_JUSTIFYMASK], text, image, imageList);
-}
-
-void TSkinHeader::DrawItemCaption(TCanvas& canvas, const TRect& rect, int alignment, const String& text,
-                                  int imageIndex, HIMAGELIST imageList) {
-  int cx = 0, cy = 0;
-  const bool image = imageIndex != -1 && imageList && ImageList_GetIconSize(imageList, &cx, &cy);
-  if (!image) {
-    DrawImageCaption(canvas, rect, alignment, text, -1, nullptr);
-    return;
-  }
-  const UINT format = DT_CENTER | DT_SINGLELINE | DT_EXPANDTABS;
-  canvas.Brush()->SetStyle(TBrushStyle::bsClear);
-  canvas.Font()->SetStyle(TFontStyles());
-  if (!Enabled) canvas.Font()->SetColor(clBtnShadow);
-  HDC dc = canvas.Handle();
-  canvas.TextExtent(String());  // selects the font into the DC
-  SetBkMode(dc, TRANSPARENT);
-  TRect measured = rect;
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT | DT_NOCLIP);
-  const int textWidth = RectWidth(measured), textHeight = RectHeight(measured);
-  const int width = RectWidth(rect), height = RectHeight(rect);
-  int x = 2;
-  if (alignment == 1) x = (width - cx - textWidth) / 2;
-  else if (alignment == 2) x = width - cx - textWidth - 2;
-  ImageList_Draw(imageList, imageIndex, dc, rect.left + x, rect.top + (height - cy) / 2, ILD_TRANSPARENT);
-  TRect box = Bounds(rect.left + x + cx + 1, rect.top + (height - textHeight) / 2, textWidth, textHeight);
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, format);
+  DrawNativeImageCaption(canvas, rect, kAlignmentOf[item.fmt & HDF_JUSTIFYMASK], text, image, imageList);
 }

@@ -3,9 +3,6 @@
 // every item in frame 1 (items never look pressed), an item without text as the plain frame, and
 // the rest of the header after the last column in the same frame. It paints instead of the
 // header's background and over the header's own painting.
-#include <windows.h>
-#include <commctrl.h>
-
 #include "skin/controls/SkinControl.h"
 
 class TSkinHeader : public TSkinControl {
@@ -27,7 +24,4 @@ class TSkinHeader : public TSkinControl {
   bool HasHeaderbar() const;
   // The headerbar's frame 1 at the rectangle's size, copied onto the canvas.
   void DrawHeaderbar(TCanvas& canvas, const TRect& rect);
-  // The item's image (from the header's own image list) and text laid out as DrawImageCaption does.
-  void DrawItemCaption(TCanvas& canvas, const TRect& rect, int alignment, const String& text, int imageIndex,
-                       HIMAGELIST imageList);
 };

@@ -1,18 +1,18 @@
 #include "skin/controls/SkinnerKind.h"
 
+#include "skin/controls/SkinComBox.h"
+#include "skin/controls/SkinEdit.h"
+#include "skin/controls/SkinHeader.h"
+#include "skin/controls/SkinListView.h"
 #include "skin/controls/SkinProgress.h"
+#include "skin/controls/SkinScControl.h"
+#include "skin/controls/SkinScrollBar.h"
+#include "skin/controls/SkinSizer.h"
 #include "skin/controls/SkinStatusBar.h"
 #include "skin/controls/SkinTab.h"
 #include "skin/controls/SkinTab31.h"
 #include "skin/controls/SkinTrackBar.h"
 #include "skin/controls/SkinUpDown.h"
-#include "skin/controls/SkinComBox.h"
-#include "skin/controls/SkinEdit.h"
-#include "skin/controls/SkinHeader.h"
-#include "skin/controls/SkinListView.h"
-#include "skin/controls/SkinScControl.h"
-#include "skin/controls/SkinScrollBar.h"
-#include "skin/controls/SkinSizer.h"
 #include "skin/forms/WinSkinForm.h"
 
 TSkinControl* CreateSkinner(TSkinnerKind kind, TWinSkinForm* owner) {
@@ -30,6 +30,11 @@ TSkinControl* CreateSkinner(TSkinnerKind kind, TWinSkinForm* owner) {
     case TSkinnerKind::ListView: return new TSkinListView(owner);
     case TSkinnerKind::Sizer: return new TSkinSizer(owner);
     case TSkinnerKind::ScControl: return new TSkinScControl(owner);
+    case TSkinnerKind::EditUpDown: {
+      auto* spin = new TSkinUpDown(owner);
+      spin->Inset = true;
+      return spin;
+    }
     default:
       return nullptr;
   }

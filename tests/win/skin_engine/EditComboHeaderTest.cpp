@@ -17,7 +17,7 @@
 #include "skin/controls/SkinEdit.h"
 #include "skin/controls/SkinHeader.h"
 #include "skin/controls/SkinListView.h"
-#include "skin/controls/SkinnerKind.h"
+#include "skin/controls/SkinUpDown.h"
 #include "skin/data/SkinData.h"
 #include "tests/support/Screenshot.h"
 #include "tests/win/skin_engine/EditScrollFixture.h"
@@ -72,9 +72,6 @@ TEST(EditSkinner, FramesABorderedEditWithTwoFlatLinesAndLeavesABorderlessOneAlon
 }
 
 TEST(EditSkinner, SpinButtonInsideAnEditGetsOneUpDownSkinner) {
-  std::unique_ptr<TSkinControl> probe(CreateSkinner(TSkinnerKind::EditUpDown, nullptr));
-  if (!probe) GTEST_SKIP() << "no up-down skinner is built yet";
-  probe.reset();
   auto form = NewForm(300, 100);
   TEdit* edit = AddEdit(*form, 10);
   const HWND spin = CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS, 136, 0, 18, 20,
@@ -83,8 +80,10 @@ TEST(EditSkinner, SpinButtonInsideAnEditGetsOneUpDownSkinner) {
   TWinSkinForm* skinned = ShowSkinned(*form);
   auto* skinner = SkinnerAs<TSkinEdit>(skinned, edit->Handle());
   ASSERT_NE(skinner, nullptr);
-  ASSERT_NE(skinner->UpDownSkinner, nullptr);
-  EXPECT_EQ(skinner->UpDownSkinner->Handle, spin);
+  auto* spinSkinner = dynamic_cast<TSkinUpDown*>(skinner->UpDownSkinner);
+  ASSERT_NE(spinSkinner, nullptr);
+  EXPECT_EQ(spinSkinner->Handle, spin);
+  EXPECT_TRUE(spinSkinner->Inset) << "an edit's spin button is drawn inside the edit's frame";
   // Later paints find it skinned and make no second one.
   TSkinControl* first = skinner->UpDownSkinner;
   for (int i = 0; i < 3; ++i) Settle(edit->Handle());

@@ -439,7 +439,6 @@ TEST(ScrollBarSkinner, OwnThumbDragScrollsTheListBoxAndTheSkinStaysOnTheBar) {
 
 TEST(ScrollBarSkinner, WheelScrollsTheListAndTheSkinnedThumbFollowsAtOnce) {
   RequireSkinnedMainWindow();
-  const int kS = BarSize();
   ListBoxForm lb;
   ASSERT_NE(lb.skinner, nullptr);
   const TBarPlace bar = lb.VerticalBar();
