@@ -26,7 +26,12 @@ bool TSkinScControl::BeforeMessage(TMessage& message) {
       PressedPart = PressedPartFor(message.Msg - CN_BASE, LOWORD(message.WParam));
       CallOldProc(message);
       PaintWindow(nullptr);
-      PostRepaint();
+      return false;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      // The system tracks the bar inside this message; the skin goes back over its last drawing.
+      LetSystemTrack(message);
+      PaintWindow(nullptr);
       return false;
     case ScrollBarRepaintMessage:
       RepaintPosted();
@@ -42,13 +47,10 @@ void TSkinScControl::AfterMessage(TMessage& message) {
       // The system marks a focused scroll bar with a blinking caret over its own thumb.
       HideCaret(Handle);
       return;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
     case WM_MOUSELEAVE:
-      // The system redraws the part under the mouse as it hovers, and the whole bar as its
-      // tracking ends (inside the button-down message): the skin goes back over it.
+      // The system redraws the part under the mouse as it hovers: the skin goes back over it.
       PaintWindow(nullptr);
       return;
   }

@@ -1,7 +1,9 @@
 #include "skin/controls/SkinScrollBar.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "framework/ui/base/CallbackBarrier.h"
 #include "framework/ui/base/WinControl.h"
 #include "framework/ui/graphics/Bitmap.h"
 #include "framework/ui/graphics/Canvas.h"
@@ -50,6 +52,35 @@ class TFlagScope {
   bool& flag_;
 };
 
+// The skinner whose bar the system is tracking in its modal loop, while it does.
+TSkinScrollBar* systemTracked = nullptr;
+
+// Called by the system's tracking loop before it takes each message.
+LRESULT CALLBACK SystemTrackingFilter(int code, WPARAM wParam, LPARAM lParam) {
+  CallbackBarrier(nullptr, [&] {
+    if (code == MSGF_SCROLLBAR && systemTracked) systemTracked->PostRepaint();
+  });
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// A message filter for the life of the system's tracking of one bar.
+class TSystemTrackingScope {
+ public:
+  explicit TSystemTrackingScope(TSkinScrollBar* skinner)
+      : previous_(std::exchange(systemTracked, skinner)),
+        hook_(SetWindowsHookExW(WH_MSGFILTER, SystemTrackingFilter, nullptr, GetCurrentThreadId())) {}
+  ~TSystemTrackingScope() {
+    if (hook_) UnhookWindowsHookEx(hook_);
+    systemTracked = previous_;
+  }
+  TSystemTrackingScope(const TSystemTrackingScope&) = delete;
+  TSystemTrackingScope& operator=(const TSystemTrackingScope&) = delete;
+
+ private:
+  TSkinScrollBar* previous_;
+  HHOOK hook_;
+};
+
 }  // namespace
 
 int32_t TSkinScrollBar::PressedPartFor(UINT scrollMessage, int code) {
@@ -91,7 +122,11 @@ bool TSkinScrollBar::BeforeMessage(TMessage& message) {
       // Hovering a bar would make the system redraw its own bar over the skin.
       return message.WParam != HTHSCROLL && message.WParam != HTVSCROLL;
     case WM_NCLBUTTONDOWN:
-      return !(OwnThumbTracking && HandleNcButtonDown(message));
+    case WM_NCLBUTTONDBLCLK:
+      if (message.WParam != HTHSCROLL && message.WParam != HTVSCROLL) return true;
+      if (message.Msg == WM_NCLBUTTONDOWN && OwnThumbTracking && HandleNcButtonDown(message)) return false;
+      LetSystemTrack(message);
+      return false;
     case WM_HSCROLL:
     case WM_VSCROLL: {
       // A child scroll-bar control's notice is the control's business, not this frame's bars.
@@ -102,7 +137,6 @@ bool TSkinScrollBar::BeforeMessage(TMessage& message) {
         CallOldProc(message);
       }
       PaintWindow(nullptr);
-      if (!Tracking) PostRepaint();
       return false;
     }
     case ScrollBarRepaintMessage:
@@ -115,6 +149,11 @@ bool TSkinScrollBar::BeforeMessage(TMessage& message) {
 void TSkinScrollBar::PostRepaint() {
   if (repaintPosted_ || !Handle) return;
   repaintPosted_ = PostMessageW(Handle, ScrollBarRepaintMessage, 0, 0) != 0;
+}
+
+void TSkinScrollBar::LetSystemTrack(TMessage& message) {
+  TSystemTrackingScope filter(this);
+  CallOldProc(message);
 }
 
 void TSkinScrollBar::RepaintPosted() {

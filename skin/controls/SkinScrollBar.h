@@ -66,6 +66,8 @@ class TSkinScrollBar : public TSkinControl {
   int ScrollHitTest(int p, bool horizontal) const;
   bool HandleNcButtonDown(TMessage& message);
   void TrackThumb(bool horizontal, UINT scrollMessage);
+  // Asks for a repaint once the system's drawing for the current message is done.
+  void PostRepaint();
 
  protected:
   // The bar's min, max, page, pos and track pos (GetScrollInfo of SB_HORZ or SB_VERT here).
@@ -74,8 +76,9 @@ class TSkinScrollBar : public TSkinControl {
   static int32_t PressedPartFor(UINT scrollMessage, int code);
   TBarMetrics& Metrics(bool horizontal) { return horizontal ? Horz : Vert; }
   SCROLLINFO& Info(bool horizontal) { return horizontal ? HorzInfo : VertInfo; }
-  // Asks for a repaint once the system's drawing after the current message is done.
-  void PostRepaint();
+  // Hands a button press on a bar to the system, whose tracking loop draws the system's bar as it
+  // takes each message: each of those messages asks for a repaint that comes after that drawing.
+  void LetSystemTrack(TMessage& message);
   // The posted repaint arrived.
   void RepaintPosted();
   bool repaintPosted_ = false;

@@ -106,10 +106,22 @@ std::map<UINT_PTR, TTimerScript*>& Scripts() {
   return scripts;
 }
 
-}  // namespace
-
-namespace {
 POINT lastMove{};
+
+std::string Narrow(const String& text) { return std::string(text.begin(), text.end()); }
+
+// Where the mouse is, what it is over, and who holds the focus and the capture: what a script that
+// timed out says about why.
+std::string DescribeInput() {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  const HWND under = WindowFromPoint(cursor);
+  auto handle = [](HWND window) { return std::to_string(reinterpret_cast<uintptr_t>(window)); };
+  return "cursor " + std::to_string(cursor.x) + "," + std::to_string(cursor.y) + " over " + handle(under) + " (" +
+         Narrow(under ? WindowClassName(under) : String()) + "), foreground " + handle(GetForegroundWindow()) +
+         ", capture " + handle(GetCapture()) + ", button " + (GetAsyncKeyState(VK_LBUTTON) < 0 ? "down" : "up");
+}
+
 }  // namespace
 
 void MouseMove(POINT screen) {
@@ -140,19 +152,8 @@ void TTimerScript::Tick() {
   if (Done()) return;
   if (GetTickCount() - start_ > deadlineMs_) {
     timedOut_ = true;
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    const HWND under = WindowFromPoint(cursor);
-    diagnosis_ = "stopped at step " + std::to_string(next_) + "; cursor " + std::to_string(cursor.x) + "," +
-                 std::to_string(cursor.y) + " over " + std::to_string(reinterpret_cast<uintptr_t>(under)) + " (" +
-                 [&] {
-                   const String name = under ? WindowClassName(under) : String();
-                   return std::string(name.begin(), name.end());
-                 }() +
-                 "), foreground " + std::to_string(reinterpret_cast<uintptr_t>(GetForegroundWindow())) +
-                 ", capture " + std::to_string(reinterpret_cast<uintptr_t>(GetCapture())) + ", button " +
-                 (GetAsyncKeyState(VK_LBUTTON) < 0 ? "down" : "up");
-    if (GetKeyState(VK_LBUTTON) < 0) MouseUp();
+    diagnosis_ = "stopped at step " + std::to_string(next_) + "; " + DescribeInput();
+    if (GetAsyncKeyState(VK_LBUTTON) < 0) MouseUp();
     return;
   }
   if (steps_[next_]()) ++next_;

@@ -241,6 +241,8 @@ TEST(ScrollBarSkinner, ArrowHeldDownShowsItsPressedFrameUntilLetGo) {
         MoveTo([&] { return ScreenPoint(pane->Handle(), centre.x, centre.y); }),
         Do([&] { MouseDown(); }),
         Until([&] { return skinner->PressedPart == c.part; }),
+        // A hand on the mouse moves it a little: the system redraws its arrow for that move.
+        MoveTo([&] { return ScreenPoint(pane->Handle(), centre.x + 1, centre.y + 1); }),
         // Inside the system's tracking loop, between its repeats.
         Do([&] {
           held = WindowPixel(pane->Handle(), at.x, at.y) & 0xFFFFFF;
@@ -602,6 +604,7 @@ TEST(ScrollBarControlSkinner, DrawsTheControlAndFollowsItsArrowsAndPosition) {
       MoveTo([&] { return ScreenPoint(scroll->Handle(), kS / 2, length - kS / 2); }),
       Do([&] { MouseDown(); }),
       Until([&] { return skinner->PressedPart == Bar::kDownArrow && scroll->Position() > 0; }),
+      MoveTo([&] { return ScreenPoint(scroll->Handle(), kS / 2 + 1, length - kS / 2 + 1); }),
       Do([&] { held = ScanBar(*Capture(scroll->Handle()), bar, 9, 14); }),
       Do([&] { MouseUp(); }),
       Until([&] { return skinner->PressedPart == Bar::kPressedNone; }),
