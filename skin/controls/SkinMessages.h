@@ -12,3 +12,7 @@ constexpr LPARAM SkinnedNotifyParam = 1000;
 // Sent before a window is skinned: a window that answers 1 is skinned already. A caption button
 // whose action has no built-in meaning posts it too, with the action in wParam.
 constexpr UINT SkipQueryMessage = 0x3504;
+// Posted by a scroll-bar skinner to itself after a scroll message of the system's tracking: the
+// system draws its moving thumb or released arrow after the message returns, and the skin goes
+// back over it when this arrives.
+constexpr UINT ScrollBarRepaintMessage = 0x3505;

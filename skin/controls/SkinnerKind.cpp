@@ -4,8 +4,15 @@
 #include "skin/controls/SkinBox.h"
 #include "skin/controls/SkinButton.h"
 #include "skin/controls/SkinCheckBox.h"
+#include "skin/controls/SkinComBox.h"
+#include "skin/controls/SkinEdit.h"
+#include "skin/controls/SkinHeader.h"
+#include "skin/controls/SkinListView.h"
 #include "skin/controls/SkinProgress.h"
 #include "skin/controls/SkinRadioButton.h"
+#include "skin/controls/SkinScControl.h"
+#include "skin/controls/SkinScrollBar.h"
+#include "skin/controls/SkinSizer.h"
 #include "skin/controls/SkinSpeedButton.h"
 #include "skin/controls/SkinStatusBar.h"
 #include "skin/controls/SkinTab.h"
@@ -28,6 +35,18 @@ TSkinControl* CreateSkinner(TSkinnerKind kind, TWinSkinForm* owner) {
     case TSkinnerKind::CheckBox: return new TSkinCheckBox(owner);
     case TSkinnerKind::RadioButton: return new TSkinRadioButton(owner);
     case TSkinnerKind::Box: return new TSkinBox(owner);
+    case TSkinnerKind::Edit: return new TSkinEdit(owner);
+    case TSkinnerKind::ComBox: return new TSkinComBox(owner);
+    case TSkinnerKind::Header: return new TSkinHeader(owner);
+    case TSkinnerKind::ScrollBar: return new TSkinScrollBar(owner);
+    case TSkinnerKind::ListView: return new TSkinListView(owner);
+    case TSkinnerKind::Sizer: return new TSkinSizer(owner);
+    case TSkinnerKind::ScControl: return new TSkinScControl(owner);
+    case TSkinnerKind::EditUpDown: {
+      auto* spin = new TSkinUpDown(owner);
+      spin->Inset = true;
+      return spin;
+    }
     default:
       return nullptr;
   }

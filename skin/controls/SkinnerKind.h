@@ -7,7 +7,10 @@ class TWinSkinForm;
 
 enum class TSkinnerKind {
   Button, BitButton, SpeedButton, CheckBox, RadioButton, Box, Tab, Tab31, StatusBar, Progress, TrackBar, UpDown,
-  Edit, ComBox, ScrollBar, ListView, Sizer, ScControl
+  Edit, ComBox, ScrollBar, ListView, Sizer, ScControl,
+  // Made by other skinners, never by discovery: a list view's column header, and the spin button
+  // inside an edit (an up-down skinner that draws its buttons one pixel in).
+  Header, EditUpDown
 };
 
 // A new skinner of the kind owned by the form skinner, or null while that kind has none.
