@@ -1,12 +1,15 @@
 // Which skinner discovery gives each button-like framework control: by class (a bit button before
 // a push button, a radio group before a group box), gated by SkinControls (xcButton gating track
 // bars and up-down controls too), overridden by Skin3rd lines, and never for a Tag whose remainder
-// is DisableTag.
+// is DisableTag; and the Tag codes that force an edit, combo-box or scroll-bar skinner where the
+// class rows would give another.
 #include <gtest/gtest.h>
 
 #include "framework/ui/controls/BitBtn.h"
 #include "framework/ui/controls/Button.h"
 #include "framework/ui/controls/CheckBox.h"
+#include "framework/ui/controls/ComboBox.h"
+#include "framework/ui/controls/Edit.h"
 #include "framework/ui/controls/GroupBox.h"
 #include "framework/ui/controls/Panel.h"
 #include "framework/ui/controls/RadioButton.h"
@@ -121,6 +124,65 @@ TEST(ButtonDiscovery, ClassGatesSkin3rdAndDisableTag) {
       Settle(form->Handle());
       EXPECT_NE(PixelAt(button->Handle(), 3, 3), kButtonFrameColour[kButtonNormal]);
     }
+  }
+}
+
+// The Tag codes sit in the chain after the Skin3rd lines and the class rows before theirs: 95 makes
+// a combo box (its row precedes the scroll-bar and edit rows), 96 a scrolling control, 97 an edit
+// once the push-button row has not taken the control. The remainder of Tag mod 100 counts.
+struct TagCase {
+  const char* name;
+  std::vector<X> off;
+  std::vector<String> skin3rd;
+  // TEdit, TComboBox, TEdit with Tag 95, 195 and 96, TButton with Tag 97.
+  const wchar_t *edit, *comboBox, *edit95, *edit195, *edit96, *button97;
+};
+
+constexpr const wchar_t *kEdit = L"TSkinEdit", *kComBox = L"TSkinComBox", *kScroll = L"TSkinScrollBar";
+
+const TagCase kTagCases[] = {
+    {"every kind on", {}, {}, kEdit, kComBox, kComBox, kComBox, kScroll, kButton},
+    {"no xcButton: a Tag 97 button reaches the edit row", {X::xcButton}, {}, kEdit, kComBox, kComBox, kComBox, kScroll,
+     kEdit},
+    {"no xcCombo: Tag 95 falls through to the edit row", {X::xcCombo}, {}, kEdit, nullptr, kEdit, kEdit, kScroll,
+     kButton},
+    {"no xcScrollbar: Tag 96 falls through to the edit row", {X::xcScrollbar}, {}, kEdit, kComBox, kComBox, kComBox,
+     kEdit, kButton},
+    {"no xcEdit", {X::xcEdit}, {}, nullptr, kComBox, kComBox, kComBox, kScroll, kButton},
+    {"Skin3rd TEdit=none wins over every Tag", {}, {L"TEdit=none"}, nullptr, kComBox, nullptr, nullptr, nullptr,
+     kButton},
+    {"Skin3rd tedit=Edit, either case, wins over every Tag", {}, {L"tedit=Edit"}, kEdit, kComBox, kEdit, kEdit, kEdit,
+     kButton},
+};
+
+TEST(ButtonDiscovery, TagCodesForceEditComboAndScrollSkinners) {
+  for (const TagCase& c : kTagCases) {
+    SCOPED_TRACE(c.name);
+    TTestSkin skin;
+    for (X off : c.off) skin.Data().SkinControls.Exclude(off);
+    if (!c.skin3rd.empty()) skin.Data().SetSkin3rd(c.skin3rd);
+    std::unique_ptr<TForm> form = NewForm(420, 160);
+    auto* edit = Add<TEdit>(*form, 10, 10, 120, 24);
+    auto* comboBox = Add<TComboBox>(*form, 140, 10, 120, 24);
+    auto* edit95 = Add<TEdit>(*form, 10, 50, 120, 24, 95);
+    auto* edit195 = Add<TEdit>(*form, 140, 50, 120, 24, 195);
+    auto* edit96 = Add<TEdit>(*form, 270, 50, 120, 24, 96);
+    auto* button97 = Add<TButton>(*form, 10, 90, 90, 28, 97);
+    TWinSkinForm* skinner = ShowSkinned(*form);
+    ASSERT_NE(skinner, nullptr);
+
+    auto classOf = [&](TControl* control) -> std::string {
+      TSkinControl* s = SkinnerOfControl(*skinner, control);
+      if (!s) return "none";
+      const String name = s->ClassName();
+      return std::string(name.begin(), name.end());
+    };
+    EXPECT_EQ(classOf(edit), Name(c.edit));
+    EXPECT_EQ(classOf(comboBox), Name(c.comboBox));
+    EXPECT_EQ(classOf(edit95), Name(c.edit95));
+    EXPECT_EQ(classOf(edit195), Name(c.edit195));
+    EXPECT_EQ(classOf(edit96), Name(c.edit96));
+    EXPECT_EQ(classOf(button97), Name(c.button97));
   }
 }
 

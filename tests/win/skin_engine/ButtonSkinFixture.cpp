@@ -118,7 +118,9 @@ TSkinControl* SkinnerOfWindow(TWinSkinForm& form, HWND window) { return form.Fin
 TSkinControl* SkinnerOfControl(TWinSkinForm& form, TControl* control) {
   for (TSkinControl* skinner : form.ControlSkinners)
     if (skinner->Control == control || skinner->GraphicControl == control) return skinner;
-  return nullptr;
+  // Some kinds take over the control's window only.
+  auto* windowed = dynamic_cast<TWinControl*>(control);
+  return windowed && windowed->HandleAllocated() ? form.FindChildSkinner(windowed->Handle()) : nullptr;
 }
 
 std::vector<String> SkinnerClasses(const TWinSkinForm& form) {

@@ -61,6 +61,7 @@ std::unique_ptr<TBitmap> CaptureClient(HWND window);
 
 // The skinner attached to a window, or to a framework control, by the form skinner; or null.
 TSkinControl* SkinnerOfWindow(TWinSkinForm& form, HWND window);
+// The skinner of a control, found by the control or, for kinds that take its window only, by its window.
 TSkinControl* SkinnerOfControl(TWinSkinForm& form, TControl* control);
 // The class names of a form skinner's control skinners, in order.
 std::vector<String> SkinnerClasses(const TWinSkinForm& form);
