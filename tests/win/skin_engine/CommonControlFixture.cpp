@@ -69,10 +69,21 @@ INPUT MouseInput(POINT screen, DWORD flags) {
 void MoveMouse(POINT screen) {
   INPUT input = MouseInput(screen, 0);
   SendInput(1, &input, sizeof(INPUT));
+  // Wine's desktop may replay an earlier move a little later and take the cursor back: the move
+  // counts once the cursor has stayed there a while, and is sent again when it went astray.
+  constexpr DWORD kRestMs = 60;
+  DWORD arrived = 0;
+  int ticks = 0;
   PumpUntil([&] {
     POINT now{};
     GetCursorPos(&now);
-    return std::abs(now.x - screen.x) <= 1 && std::abs(now.y - screen.y) <= 1;
+    if (std::abs(now.x - screen.x) > 1 || std::abs(now.y - screen.y) > 1) {
+      arrived = 0;
+      if (++ticks % 10 == 0) SendInput(1, &input, sizeof(INPUT));
+      return false;
+    }
+    if (!arrived) arrived = GetTickCount() | 1;
+    return GetTickCount() - arrived >= kRestMs;
   });
 }
 

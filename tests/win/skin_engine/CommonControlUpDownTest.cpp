@@ -2,6 +2,8 @@
 // 8 for the down (right) one, in the order normal, pressed, disabled, hot; the same frame of the
 // glyph image centred on each button. A press is real mouse input. The skinner itself never sets
 // its hot bit (hover tracking belongs to whoever owns it), so the test sets it directly.
+#include <optional>
+
 #include "framework/ui/controls/UpDown.h"
 #include "skin/controls/SkinUpDown.h"
 #include "tests/win/skin_engine/CommonControlFixture.h"
@@ -71,10 +73,7 @@ struct UpDownTest : CommonControlTest {
 
 }  // namespace
 
-// Kept out for now: its hot cases light the half under the cursor, and under Wine the cursor the
-// skinner reads lags behind SendInput, so in most runs the other half is lit. It needs the cursor
-// placed and settled before the input, as the button skinner tests do.
-TEST_F(UpDownTest, DISABLED_EachButtonShowsTheFrameOfItsState) {
+TEST_F(UpDownTest, EachButtonShowsTheFrameOfItsState) {
   enum class Act { None, PressFirst, PressSecond, HotFirst, HotSecond, Disable };
   struct Case {
     const char* name;
@@ -101,6 +100,8 @@ TEST_F(UpDownTest, DISABLED_EachButtonShowsTheFrameOfItsState) {
       const bool second = c.act == Act::PressSecond || c.act == Act::HotSecond;
       if (c.act == Act::PressFirst || c.act == Act::PressSecond) {
         SetForegroundWindow(form->Handle());
+        // The skinner reads the cursor to tell the halves apart: it must rest over the pressed one.
+        MoveMouse(PointIn(control, second));
         MouseButton(PointIn(control, second), true);
         ASSERT_TRUE(PumpUntil([&] { return (skinner->MouseState & TSkinControl::kMouseDown) != 0; }));
       } else if (c.act == Act::HotFirst || c.act == Act::HotSecond) {
@@ -109,8 +110,22 @@ TEST_F(UpDownTest, DISABLED_EachButtonShowsTheFrameOfItsState) {
       } else if (c.act == Act::Disable) {
         control->SetEnabled(false);
       }
-      Settle();
-      const TScreenPixels pixels(control->Handle());
+      // The skinner reads the cursor when it paints; a late replay of an earlier move can take the
+      // cursor away meanwhile, so the picture counts only if the cursor was in place on both sides of
+      // the paint.
+      const bool pointed = c.act != Act::None && c.act != Act::Disable;
+      std::optional<TScreenPixels> shot;
+      for (int attempt = 0; attempt < 10; ++attempt) {
+        if (pointed) MoveMouse(PointIn(control, second));
+        InvalidateRect(control->Handle(), nullptr, FALSE);
+        Settle();
+        shot.emplace(control->Handle());
+        POINT cursor{};
+        GetCursorPos(&cursor);
+        const POINT wanted = PointIn(control, second);
+        if (!pointed || (std::abs(cursor.x - wanted.x) <= 1 && std::abs(cursor.y - wanted.y) <= 1)) break;
+      }
+      const TScreenPixels& pixels = *shot;
       if (c.act == Act::PressSecond) Screenshot(across ? L"updown-pressed-right" : L"updown-pressed-down");
       if (c.act == Act::Disable) Screenshot(L"updown-disabled");
       for (const bool half : {false, true}) {
