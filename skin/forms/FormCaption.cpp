@@ -103,6 +103,28 @@ void TWinSkinForm::BuildSystemMenu() {
 }
 
 void TWinSkinForm::ShowSystemMenu(POINT p) {
+  const DWORD now = GetTickCount();
+  if (LastClickTime != 0 && now - LastClickTime <= DoubleClickTime) {
+    // A second click on the system-menu button closes the window, as on the system's caption.
+    CloseWindow();
+    return;
+  }
+  LastClickTime = now;
+  PopupSystemMenu(p);
+}
+
+bool TWinSkinForm::ShowSystemMenuFromKeyboard() {
+  if (!(CaptionStyles & kHasSystemMenu) || !SystemPopupMenu ||
+      !SkinData->SkinControls.Contains(TSkinControlType::xcSystemMenu) || WindowKind == kMdiChild)
+    return false;
+  RECT outer{};
+  GetWindowRect(WindowHandle, &outer);
+  // Under the title bar at the window's left edge, where the system opens it.
+  PopupSystemMenu(POINT{outer.left + FrameLeft, outer.top + FrameTop});
+  return true;
+}
+
+void TWinSkinForm::PopupSystemMenu(POINT p) {
   if (SystemPopupMenu) {
     TMenuItem& items = *SystemPopupMenu->Items();
     for (int i = 0; i < items.Count(); ++i) {
@@ -115,13 +137,6 @@ void TWinSkinForm::ShowSystemMenu(POINT p) {
       }
     }
   }
-  const DWORD now = GetTickCount();
-  if (LastClickTime != 0 && now - LastClickTime <= DoubleClickTime) {
-    // A second click on the system-menu button closes the window, as on the system's caption.
-    CloseWindow();
-    return;
-  }
-  LastClickTime = now;
   if (SystemPopupMenu && SkinData->SkinControls.Contains(TSkinControlType::xcSystemMenu) && WindowKind != kMdiChild) {
     SystemPopupMenu->Popup(p.x, p.y);
     return;

@@ -336,6 +336,12 @@ void TWinSkinForm::OnGetMinMaxInfo(TMessage& message) {
 void TWinSkinForm::OnSysCommand(TMessage& message) {
   const UINT command = message.WParam & 0xFFF0;
   const WPARAM key = static_cast<WPARAM>(message.LParam);
+  // Alt+Space opens the skinned system menu: the system's own would be drawn without the skin (or,
+  // with the caption styles taken away, not at all).
+  if (!TrackingMenu && command == SC_KEYMENU && key == L' ' && !GetCapture() && ShowSystemMenuFromKeyboard()) {
+    message.Result = 0;
+    return;
+  }
   if (!TrackingMenu && command == SC_KEYMENU && key != L' ' && key != L'-' && !GetCapture()) {
     // Alt or F10 alone does not enter the system's menu mode over a skinned frame.
     if (key == 0 || FindMenuAccelerator(static_cast<wchar_t>(key))) {

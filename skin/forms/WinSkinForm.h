@@ -84,6 +84,9 @@ class TWinSkinForm : public TComponent {
   // Caption actions and the system menu.
   void BuildSystemMenu();
   void ShowSystemMenu(POINT screenPoint);
+  // Alt+Space: the skinned system menu without the double-click rule; false when the window has none.
+  bool ShowSystemMenuFromKeyboard();
+  void PopupSystemMenu(POINT screenPoint);
   void ExecuteCaptionAction(POINT screenPoint);
   void ToggleMaximize();
   void ToggleMinimize();

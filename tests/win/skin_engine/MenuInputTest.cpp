@@ -164,8 +164,26 @@ class MenuInput : public testing::Test {
     GetClientRect(form->Handle(), &client);
     POINT rest = Centre(client);
     ClientToScreen(form->Handle(), &rest);
+    RestCursorAt(rest);
+  }
+  // Wine's desktop may replay an earlier move (onto a caption, in the test before) a little later:
+  // the cursor counts as resting once it has stayed put a while, and is put back when it went astray.
+  static void RestCursorAt(POINT rest) {
     SetCursorPos(rest.x, rest.y);
-    PumpFor(50);
+    DWORD arrived = 0;
+    PumpUntil(
+        [&] {
+          POINT now{};
+          GetCursorPos(&now);
+          if (now.x != rest.x || now.y != rest.y) {
+            arrived = 0;
+            SetCursorPos(rest.x, rest.y);
+            return false;
+          }
+          if (!arrived) arrived = GetTickCount() | 1;
+          return GetTickCount() - arrived >= 100;
+        },
+        2000);
   }
   void TearDown() override {
     if (VisibleMenuWindow()) EndMenu();
@@ -230,9 +248,7 @@ TEST_F(MenuInput, MouseMovedOntoAnotherCaptionSwitchesTheDropDown) {
   EXPECT_EQ(watch.Seen[1], Button(1).SubMenu);
 }
 
-// Passes alone; run right after the mouse-switch test it never returns since the rebase onto the
-// control skinners (cause not found yet), so it is kept out of the suite until that is understood.
-TEST_F(MenuInput, DISABLED_RightToLeftMenuMirrorsTheArrowKeys) {
+TEST_F(MenuInput, RightToLeftMenuMirrorsTheArrowKeys) {
   mainMenu->SetBiDiMode(TBiDiMode::bdRightToLeft);
   struct Case {
     int first;
@@ -450,6 +466,39 @@ TEST_F(MenuInput, SystemMenuFollowsTheWindowsStateAndActsOnIt) {
     skinner->LastClickTime = 0;
     skinner->ShowSystemMenu(at);
     EXPECT_TRUE(PumpUntil(c.happened, 3000)) << "item " << c.position;
+  }
+}
+
+// Alt+Space opens the skinned system menu under the title bar, and opening it twice in quick
+// succession from the keyboard is no double click: the window stays.
+TEST_F(MenuInput, AltSpaceOpensTheSkinnedSystemMenu) {
+  ASSERT_NE(skinner->SystemPopupMenu, nullptr);
+  const HWND window = form->Handle();
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time == 0 ? "first" : "again at once");
+    ShowAndActivate(window);
+    HMENU shown = nullptr;
+    RECT menuRect{};
+    LRESULT skipAnswer = 0;
+    MenuWatch watch([&](HWND menuWindow, HMENU menu) {
+      shown = menu;
+      GetWindowRect(menuWindow, &menuRect);
+      skipAnswer = SendMessageW(menuWindow, SkipQueryMessage, 0, 0);
+      EndMenu();
+      return true;
+    });
+    INPUT inputs[] = {KeyInput(VK_MENU, false), KeyInput(VK_SPACE, false), KeyInput(VK_SPACE, true),
+                      KeyInput(VK_MENU, true)};
+    SendInput(4, inputs, sizeof inputs[0]);
+    ASSERT_TRUE(PumpUntil([&] { return watch.Done(); }, 5000)) << "no menu opened";
+    EXPECT_EQ(shown, skinner->SystemPopupMenu->Items()->Handle()) << "not the skinned system menu";
+    EXPECT_EQ(skipAnswer, 1) << "the menu window has no popup skinner";
+    EXPECT_EQ(menuRect.left, outer.left + skinner->FrameLeft);
+    EXPECT_EQ(menuRect.top, outer.top + skinner->FrameTop);
+    PumpFor(50);
+    EXPECT_TRUE(IsWindowVisible(window)) << "the window closed";
   }
 }
 
