@@ -645,6 +645,27 @@ TEST(ListViewSkinner, MainWindowListViewWearsTheSkinAndStillTakesClicks) {
   EXPECT_EQ(scan.ArrowMismatches, 0);
   SaveWindowScreenshot(main.Handle(), L"main-window-listview");
 
+  // The wheel scrolls the list; the skinned thumb moves with it and nothing of the system's bar shows.
+  TBarScan scrolled;
+  TTimerScript wheel({
+      MoveTo([&] { return ScreenPoint(view.Handle(), 40, 40); }),
+      Do([&] { MouseWheel(-WHEEL_DELTA * 3); }),
+      Until([&] { return GetScrollPos(view.Handle(), SB_VERT) > 0; }),
+      Do([&] { scrolled = ScanBar(*Capture(view.Handle()), TBarPlace{w - e - kS, e, h - 2 * e, true}, 9, 13); }),
+  });
+  ASSERT_TRUE(wheel.Run()) << wheel.Diagnosis();
+  EXPECT_GT(scrolled.ThumbStart, scan.ThumbStart);
+  EXPECT_EQ(scrolled.ThumbStart, skinner->Vert.ThumbOffset);
+  EXPECT_EQ(scrolled.Foreign, 0);
+  EXPECT_EQ(scrolled.ArrowMismatches, 0);
+  // And back to the top, so that the items are where the click below expects them.
+  TTimerScript back({
+      Do([&] { MouseWheel(WHEEL_DELTA * 20); }),
+      Until([&] { return GetScrollPos(view.Handle(), SB_VERT) == 0; }),
+  });
+  ASSERT_TRUE(back.Run()) << back.Diagnosis();
+  Settle(main.Handle());
+
   // A click on an item selects it: the skinner leaves the list's own mouse handling alone.
   RECT item{LVIR_BOUNDS};
   ASSERT_TRUE(ListView_GetItemRect(view.Handle(), 2, &item, LVIR_ICON));
