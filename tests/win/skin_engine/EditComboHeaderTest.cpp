@@ -2,12 +2,14 @@
 // screen shows them, against the skin's own images: an edit's two flat lines (none on a borderless
 // edit), a combo box's border and drop button in each state as the mouse hovers, presses and lets
 // go, and a list view's header: every item in the header bar's first frame, an item without text
-// plain, the rest of the header after the last column.
+// plain, the rest of the header after the last column; and typing and choosing under real input.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+
+#include <vector>
 
 #include "framework/ui/controls/ComboBox.h"
 #include "framework/ui/controls/Edit.h"
@@ -25,6 +27,21 @@
 namespace {
 
 TColor Rgb(TColor c) { return ColorToRGB(c) & 0xFFFFFF; }
+
+void PressKeys(std::initializer_list<WORD> keys, bool alt = false) {
+  std::vector<INPUT> inputs;
+  auto key = [&](WORD vk, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    inputs.push_back(input);
+  };
+  if (alt) key(VK_MENU, false);
+  for (WORD vk : keys) key(vk, false), key(vk, true);
+  if (alt) key(VK_MENU, true);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
 
 TEdit* AddEdit(TForm& form, int top) {
   auto* edit = new TEdit(&form);
@@ -278,4 +295,74 @@ TEST(HeaderSkinner, ItemsAndTheRestOfTheHeaderWearTheHeaderBarsFirstFrame) {
   });
   ASSERT_TRUE(script.Run()) << script.Diagnosis();
   EXPECT_EQ(pressedBottom, frameRow(1, imageH - 2));
+}
+
+// The skinned controls still do their work under real input: typing into an edit shows the text
+// inside the skinned frame; the combo box drops down from its skinned button and takes an item from
+// the mouse, and from the keyboard.
+TEST(EditAndComboSkinners, TypingAndChoosingWorkUnderTheSkin) {
+  auto form = NewForm(300, 200);
+  TEdit* edit = AddEdit(*form, 10);
+  edit->SetText(L"");
+  auto* combo = new TComboBox(form.get());
+  combo->SetParent(form.get());
+  combo->SetBounds(10, 60, 180, 24);
+  combo->SetStyle(TComboBoxStyle::csDropDownList);
+  combo->SetItems({L"第一项", L"第二项", L"第三项"});
+  combo->SetItemIndex(0);
+  TWinSkinForm* skinned = ShowSkinned(*form);
+  ASSERT_NE(SkinnerAs<TSkinEdit>(skinned, edit->Handle()), nullptr);
+  ASSERT_NE(SkinnerAs<TSkinComBox>(skinned, combo->Handle()), nullptr);
+  const TColor shadow = Rgb(MainSkinData().ButtonShadow);
+  const HWND comboWindow = combo->Handle();
+  auto dropped = [&] { return SendMessageW(comboWindow, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+
+  TTimerScript typing({
+      MoveTo([&] { return ScreenPoint(edit->Handle(), 80, 12); }),
+      Do([&] { MouseDown(); }),
+      Do([&] { MouseUp(); }),
+      Until([&] { return GetFocus() == edit->Handle(); }),
+      Do([&] { PressKeys({'K', 'O', 'R'}); }),
+      Until([&] { return edit->Text() == L"kor"; }),
+  });
+  ASSERT_TRUE(typing.Run()) << typing.Diagnosis();
+  Settle(form->Handle());
+  // The frame stays, and the text is on the screen: dark pixels inside the white field.
+  EXPECT_EQ(WindowPixel(edit->Handle(), 0, 12) & 0xFFFFFF, shadow);
+  int inked = 0;
+  for (int x = 2; x < 60; ++x)
+    for (int y = 4; y < 20; ++y) inked += (WindowPixel(edit->Handle(), x, y) & 0xFFFFFF) != 0xFFFFFF;
+  EXPECT_GT(inked, 10) << "the typed text does not show";
+
+  COMBOBOXINFO info{sizeof info};
+  ASSERT_TRUE(GetComboBoxInfo(comboWindow, &info));
+  RECT item{};
+  TTimerScript mouse({
+      MoveTo([&] { return ScreenPoint(comboWindow, info.rcButton.right - 4, (info.rcButton.top + info.rcButton.bottom) / 2); }),
+      Do([&] { MouseDown(); }),
+      Do([&] { MouseUp(); }),
+      Until(dropped),
+      Do([&] { SendMessageW(info.hwndList, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item)); }),
+      MoveTo([&] {
+        POINT p{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        ClientToScreen(info.hwndList, &p);
+        return p;
+      }),
+      Do([&] { MouseDown(); }),
+      Do([&] { MouseUp(); }),
+      Until([&] { return !dropped() && combo->ItemIndex() == 2; }),
+  });
+  ASSERT_TRUE(mouse.Run()) << mouse.Diagnosis() << " item " << combo->ItemIndex();
+
+  TTimerScript keys({
+      Do([&] { combo->SetFocus(); }),
+      Do([&] { PressKeys({VK_UP}); }),
+      Until([&] { return combo->ItemIndex() == 1; }),
+      Do([&] { PressKeys({VK_DOWN}, true); }),
+      Until(dropped),
+      Do([&] { PressKeys({VK_DOWN, VK_RETURN}); }),
+      Until([&] { return !dropped() && combo->ItemIndex() == 2; }),
+  });
+  ASSERT_TRUE(keys.Run()) << keys.Diagnosis() << " item " << combo->ItemIndex();
+  SaveWindowScreenshot(form->Handle(), L"edit-and-combo-in-use");
 }

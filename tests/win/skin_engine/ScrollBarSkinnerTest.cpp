@@ -638,7 +638,8 @@ TEST(ListViewSkinner, MainWindowListViewWearsTheSkinAndStillTakesClicks) {
   GetWindowRect(view.Handle(), &outer);
   GetClientRect(view.Handle(), &client);
   const int w = outer.right - outer.left, h = outer.bottom - outer.top, e = (w - client.right - kS) / 2;
-  const TBarScan scan = ScanBar(*Capture(view.Handle()), TBarPlace{w - e - kS, e, h - 2 * e, true}, 9, 13);
+  const TBarPlace bar{w - e - kS, e, h - 2 * e, true};
+  const TBarScan scan = ScanBar(*Capture(view.Handle()), bar, 9, 13);
   EXPECT_EQ(scan.ThumbStart, 0);
   EXPECT_GT(scan.ThumbLength, 0);
   EXPECT_EQ(scan.Foreign, 0);
@@ -651,17 +652,35 @@ TEST(ListViewSkinner, MainWindowListViewWearsTheSkinAndStillTakesClicks) {
       MoveTo([&] { return ScreenPoint(view.Handle(), 40, 40); }),
       Do([&] { MouseWheel(-WHEEL_DELTA * 3); }),
       Until([&] { return GetScrollPos(view.Handle(), SB_VERT) > 0; }),
-      Do([&] { scrolled = ScanBar(*Capture(view.Handle()), TBarPlace{w - e - kS, e, h - 2 * e, true}, 9, 13); }),
+      Do([&] { scrolled = ScanBar(*Capture(view.Handle()), bar, 9, 13); }),
   });
   ASSERT_TRUE(wheel.Run()) << wheel.Diagnosis();
   EXPECT_GT(scrolled.ThumbStart, scan.ThumbStart);
   EXPECT_EQ(scrolled.ThumbStart, skinner->Vert.ThumbOffset);
   EXPECT_EQ(scrolled.Foreign, 0);
   EXPECT_EQ(scrolled.ArrowMismatches, 0);
+  // A click on the skinned down arrow scrolls one step further.
+  const POINT downArrow = bar.At(bar.Length - kS / 2, kS / 2);
+  const int before = GetScrollPos(view.Handle(), SB_VERT);
+  TTimerScript arrow({
+      MoveTo([&] { return ScreenPoint(view.Handle(), downArrow.x, downArrow.y); }),
+      Do([&] { MouseDown(); }),
+      Do([&] { MouseUp(); }),
+      Until([&] { return GetScrollPos(view.Handle(), SB_VERT) > before; }),
+      Do([&] { scrolled = ScanBar(*Capture(view.Handle()), bar, 9, 13); }),
+  });
+  ASSERT_TRUE(arrow.Run()) << arrow.Diagnosis();
+  EXPECT_EQ(scrolled.ThumbStart, skinner->Vert.ThumbOffset);
+  EXPECT_EQ(scrolled.Foreign, 0);
+
   // And back to the top, so that the items are where the click below expects them.
   TTimerScript back({
-      Do([&] { MouseWheel(WHEEL_DELTA * 20); }),
-      Until([&] { return GetScrollPos(view.Handle(), SB_VERT) == 0; }),
+      MoveTo([&] { return ScreenPoint(view.Handle(), 40, 40); }),
+      Until([&] {
+        if (GetScrollPos(view.Handle(), SB_VERT) == 0) return true;
+        MouseWheel(WHEEL_DELTA);
+        return false;
+      }),
   });
   ASSERT_TRUE(back.Run()) << back.Diagnosis();
   Settle(main.Handle());
