@@ -1,16 +1,14 @@
 #pragma once
-// TSkinCheckBox: a check box (framework or a system dialog's) keeps painting its own text on a
-// background recoloured to the skin's button face; the skinner paints the mark over it with a frame
-// of the skin's check image.
-#include "skin/controls/SkinControl.h"
+// TSkinCheckBox: a check box (the framework's or a system dialog's), its mark drawn from the skin's
+// check image; the indeterminate state has a look of its own.
+#include "skin/controls/SkinMarkButton.h"
 
-class TSkinCheckBox : public TSkinControl {
+class TSkinCheckBox : public TSkinMarkButton {
   KORVEL_CLASS(TSkinCheckBox)
  public:
-  explicit TSkinCheckBox(TComponent* owner);
+  using TSkinMarkButton::TSkinMarkButton;
 
-  void AfterMessage(TMessage& message) override;
-  void DrawControl(HDC dc, const TRect& rect) override;
-
-  int MarkFrame = 0;  // the frame of the last paint
+ protected:
+  TBitmap& MarkImage(TDataSkinButton& buttons, int& frames) const override;
+  bool ShowsIndeterminate() const override { return true; }
 };

@@ -1,16 +1,14 @@
 #pragma once
-// TSkinRadioButton: a radio button (framework, a radio group's, or a system dialog's) keeps
-// painting its own text on a background recoloured to the skin's button face; the skinner paints
-// the mark over it with a frame of the skin's radio image.
-#include "skin/controls/SkinControl.h"
+// TSkinRadioButton: a radio button (the framework's, a radio group's or a system dialog's), its mark
+// drawn from the skin's radio image; it has no indeterminate look.
+#include "skin/controls/SkinMarkButton.h"
 
-class TSkinRadioButton : public TSkinControl {
+class TSkinRadioButton : public TSkinMarkButton {
   KORVEL_CLASS(TSkinRadioButton)
  public:
-  explicit TSkinRadioButton(TComponent* owner);
+  using TSkinMarkButton::TSkinMarkButton;
 
-  void AfterMessage(TMessage& message) override;
-  void DrawControl(HDC dc, const TRect& rect) override;
-
-  int MarkFrame = 0;  // the frame of the last paint
+ protected:
+  TBitmap& MarkImage(TDataSkinButton& buttons, int& frames) const override;
+  bool ShowsIndeterminate() const override { return false; }
 };
