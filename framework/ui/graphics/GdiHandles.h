@@ -84,45 +84,40 @@ class TMemoryDC {
   HDC dc_ = nullptr;
 };
 
-// The DC of a window (the screen for a null window), released with ReleaseDC.
-class TWindowDC {
+// A DC taken from a window, given back with ReleaseDC when it goes.
+class TReleasedDC {
  public:
-  explicit TWindowDC(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
-  ~TWindowDC() {
+  ~TReleasedDC() {
     if (dc_) ReleaseDC(window_, dc_);
   }
-  TWindowDC(const TWindowDC&) = delete;
-  TWindowDC& operator=(const TWindowDC&) = delete;
+  TReleasedDC(const TReleasedDC&) = delete;
+  TReleasedDC& operator=(const TReleasedDC&) = delete;
 
   HDC Get() const { return dc_; }
   operator HDC() const { return dc_; }
   explicit operator bool() const { return dc_ != nullptr; }
+
+ protected:
+  TReleasedDC(HWND window, HDC dc) : window_(window), dc_(dc) {}
 
  private:
   HWND window_;
   HDC dc_;
 };
 
-// The DC of a whole window, frame included (GetWindowDC, or GetDCEx with a clip region and flags),
-// released with ReleaseDC. A null window gives no DC.
-class TWindowFrameDC {
+// The DC of a window's client area (the screen for a null window).
+class TWindowDC : public TReleasedDC {
  public:
-  explicit TWindowFrameDC(HWND window) : window_(window), dc_(window ? GetWindowDC(window) : nullptr) {}
+  explicit TWindowDC(HWND window = nullptr) : TReleasedDC(window, GetDC(window)) {}
+};
+
+// The DC of a whole window, frame included (GetWindowDC, or GetDCEx with a clip region and flags).
+// A null window gives no DC.
+class TWindowFrameDC : public TReleasedDC {
+ public:
+  explicit TWindowFrameDC(HWND window) : TReleasedDC(window, window ? GetWindowDC(window) : nullptr) {}
   TWindowFrameDC(HWND window, HRGN clip, DWORD flags)
-      : window_(window), dc_(window ? GetDCEx(window, clip, flags) : nullptr) {}
-  ~TWindowFrameDC() {
-    if (dc_) ReleaseDC(window_, dc_);
-  }
-  TWindowFrameDC(const TWindowFrameDC&) = delete;
-  TWindowFrameDC& operator=(const TWindowFrameDC&) = delete;
-
-  HDC Get() const { return dc_; }
-  operator HDC() const { return dc_; }
-  explicit operator bool() const { return dc_ != nullptr; }
-
- private:
-  HWND window_;
-  HDC dc_;
+      : TReleasedDC(window, window ? GetDCEx(window, clip, flags) : nullptr) {}
 };
 
 // A window's paint DC between BeginPaint and EndPaint: EndPaint runs even when painting throws,
