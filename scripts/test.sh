@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The test command: installs what is missing, builds both trees and runs every suite
-# (host, Wine, end-to-end). Ends with one line "N passed, N failed, N skipped" (each skip is listed
-# with its reason); exits non-zero on any failure.
+# The test command: installs what is missing, builds both trees and the release package, and runs
+# every suite (host, Wine, end-to-end, the package). Ends with one line "N passed, N failed,
+# N skipped" (each skip is listed with its reason); exits non-zero on any failure.
 set -uo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$repo/scripts/bootstrap.sh" || exit 1
 "$repo/scripts/build.sh" || { echo "0 passed, 1 failed, 0 skipped"; exit 1; }
+# The release zip, which the package test unpacks and starts; that test fails when it is missing.
+"$repo/scripts/package.sh" --no-build >/dev/null || echo "the release package was not made" >&2
 
 source "$repo/scripts/wine-env.sh"
 korvel_wine_env

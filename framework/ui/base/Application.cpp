@@ -29,6 +29,8 @@ TApplication::~TApplication() {
   Destroying();
   RunShutdownHooks();
   if (handle_) DestroyWindow(handle_);
+  if (icon_) DestroyIcon(icon_);
+  if (smallIcon_) DestroyIcon(smallIcon_);
   if (Application == this) Application = nullptr;
 }
 
@@ -57,6 +59,21 @@ void TApplication::Initialize() {
                                                                     WS_SYSMENU | WS_MINIMIZEBOX,
                             0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
   if (!handle_) throw Exception(L"无法创建应用程序窗口 (错误 " + std::to_wstring(GetLastError()) + L")");
+  LoadIcons();
+}
+
+void TApplication::LoadIcons() {
+  // Loaded at the exact sizes, not shared: the system picks the best image of the icon group for
+  // each size, and the application frees both handles when it goes.
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  auto load = [instance](int cx, int cy) {
+    return static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(cx),
+                                         GetSystemMetrics(cy), 0));
+  };
+  if (!icon_) icon_ = load(SM_CXICON, SM_CYICON);
+  if (!smallIcon_) smallIcon_ = load(SM_CXSMICON, SM_CYSMICON);
+  if (icon_) SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  if (smallIcon_) SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 }
 
 LRESULT CALLBACK TApplication::WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -23,6 +23,11 @@ class TApplication : public TComponent {
   const String& Title() const { return title_; }
   void SetTitle(const String& title) { title_ = title; }
   String ExeName() const;
+  // The program's icon: the executable's icon resource "MAINICON" at the system's large and small
+  // icon sizes, loaded by Initialize; null when the executable carries none. Forms with a caption
+  // show it (and so does the taskbar button of the main form).
+  HICON Icon() const { return icon_; }
+  HICON SmallIcon() const { return smallIcon_; }
 
   // Creates a form of class T owned by the application; the first one becomes the main form.
   template <class T>
@@ -66,7 +71,10 @@ class TApplication : public TComponent {
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   bool IsDialogMessage(MSG& msg);
   void RunShutdownHooks();
+  void LoadIcons();
   HWND handle_ = nullptr;
+  HICON icon_ = nullptr;
+  HICON smallIcon_ = nullptr;
   std::vector<std::function<void()>> shutdownHooks_;
   String title_;
   TCustomForm* mainForm_ = nullptr;

@@ -154,11 +154,24 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 
 void TCustomForm::CreateHandleDone() {
   AttachMenu();
+  ShowApplicationIcon();
   if (formStyle_ == TFormStyle::fsMDIForm) CreateMDIClient();
   FixClientSize();
 }
 
 void TCustomForm::SaveWindowState() { DetachMenu(); }
+
+void TCustomForm::ShowApplicationIcon() {
+  // Windows with a full caption show the program's icon; dialog and tool frames show none.
+  switch (borderStyle_) {
+    case TFormBorderStyle::bsSingle: case TFormBorderStyle::bsSizeable: break;
+    default: return;
+  }
+  if (!Application) return;
+  if (HICON icon = Application->Icon()) SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  if (HICON icon = Application->SmallIcon())
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
 
 void TCustomForm::SetMenu(TMainMenu* menu) {
   if (menu == menu_) return;

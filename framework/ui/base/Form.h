@@ -110,6 +110,7 @@ class TCustomForm : public TWinControl {
   // Menu commands, popup opening, menu characters and owner-drawn menu items go to the menu's items.
   bool DispatchMenuMessage(TMessage& message);
   void AttachMenu();
+  void ShowApplicationIcon();
   void DetachMenu();
   TMainMenu* menu_ = nullptr;
   void CreateMDIClient();
