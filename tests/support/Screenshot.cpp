@@ -4,10 +4,10 @@
 #include "framework/ui/graphics/Canvas.h"
 #include "framework/ui/graphics/GdiHandles.h"
 
-bool SaveWindowScreenshot(HWND window, const std::wstring& name) {
-  RECT r{};
-  if (!GetWindowRect(window, &r) || r.right <= r.left || r.bottom <= r.top) return false;
-  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_FRAME | RDW_ALLCHILDREN);
+namespace {
+
+bool SaveScreenRect(const RECT& r, const std::wstring& name) {
+  if (r.right <= r.left || r.bottom <= r.top) return false;
   TBitmap picture(r.right - r.left, r.bottom - r.top);
   // Only the part on the screen is read (a maximized window reaches past its edges, and a copy
   // from outside the screen gives nothing at all); the rest stays black.
@@ -25,4 +25,19 @@ bool SaveWindowScreenshot(HWND window, const std::wstring& name) {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool SaveWindowScreenshot(HWND window, const std::wstring& name) { return SaveWindowsScreenshot({window}, name); }
+
+bool SaveWindowsScreenshot(std::initializer_list<HWND> windows, const std::wstring& name) {
+  RECT all{};
+  for (HWND window : windows) {
+    RECT r{};
+    if (!GetWindowRect(window, &r)) return false;
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_FRAME | RDW_ALLCHILDREN);
+    UnionRect(&all, &all, &r);
+  }
+  return SaveScreenRect(all, name);
 }

@@ -1,0 +1,247 @@
+// The windows a user meets, skinned, each photographed into build/screenshots/ as it shows: the
+// main window in each category, the error box, the save dialog of the registry backup and the
+// control gallery with a drop-down of its menu bar open. The dialogs of the program have their
+// pictures from the dialog-skinning tests, the menus theirs from the menu tests.
+//
+// Each visit also checks what a picture alone would not prove: the window was skinned when it was
+// taken, and the common dialog's own controls were taken over by the skinners that know them while
+// the shell's views kept their system look.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/StringList.h"
+#include "framework/core/Text.h"
+#include "framework/ui/base/Application.h"
+#include "framework/ui/controls/ListView.h"
+#include "framework/ui/controls/SpeedButton.h"
+#include "framework/ui/registry/Registry.h"
+#include "skin/controls/SkinControl.h"
+#include "skin/forms/WinSkinMenu.h"
+#include "tests/support/Screenshot.h"
+#include "tests/win/skin_engine/ActivationWatch.h"
+#include "tests/win/skin_engine/MainFormFixture.h"
+#include "tools/skinpreview/GalleryForm.h"
+
+namespace {
+
+constexpr DWORD kSkinDeadlineMs = 5000;
+
+String ClassOf(HWND window) { return WindowClassName(window); }
+
+// Waits until the window has handled what was sent to it and painted itself, frame included.
+void PaintNow(HWND window) {
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// A visit goes ahead once the window's skinner is active, or once it has waited long enough to
+// report that it is not.
+bool SkinnedOrLate(HWND window, DWORD& firstVisit) {
+  if (!firstVisit) firstVisit = GetTickCount();
+  if (!ActiveSkinner(window) && GetTickCount() - firstVisit < kSkinDeadlineMs) return false;
+  firstVisit = 0;
+  return true;
+}
+
+void PressButton(HWND dialog, int id) {
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+INPUT MouseInput(POINT screen, DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  return input;
+}
+
+void ClickAt(POINT screen) {
+  INPUT inputs[] = {MouseInput(screen, 0), MouseInput(screen, MOUSEEVENTF_LEFTDOWN),
+                    MouseInput(screen, MOUSEEVENTF_LEFTUP)};
+  SendInput(3, inputs, sizeof inputs[0]);
+}
+
+int CatalogueLines(int base) {
+  TStringList lines;
+  lines.LoadFromFile(TForm1::CataloguePath(base));
+  return lines.Count();
+}
+
+// The drop-down of a form's menu bar, photographed with the form from a timer while the menu's own
+// loop runs, once it has painted, and then closed.
+struct DropDownShot {
+  HWND Form = nullptr;
+  HWND Window = nullptr;
+  HMENU Menu = nullptr;
+  int Ticks = 0;
+};
+DropDownShot dropDown;
+
+void CALLBACK TakeDropDown(HWND, UINT, UINT_PTR, DWORD) {
+  HWND window = FindWindowW(L"#32768", nullptr);
+  if (!window || !IsWindowVisible(window) || dropDown.Window) return;
+  if (dropDown.Ticks++ == 0) {
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    return;
+  }
+  dropDown.Window = window;
+  dropDown.Menu = reinterpret_cast<HMENU>(SendMessageW(window, 0x01E1 /* MN_GETHMENU */, 0, 0));
+  SaveWindowsScreenshot({dropDown.Form, window}, L"gallery-menu-drop-down");
+  EndMenu();
+}
+
+class ScreenshotGallery : public testing::Test {
+ protected:
+  void SetUp() override {
+    main = MainForm().Handle();
+    ASSERT_NE(WaitSkinned(main), nullptr) << "the main window was not skinned";
+    ShowAndActivate(main);
+    PaintNow(main);
+  }
+  HWND main = nullptr;
+};
+
+// Each category button clicked as a user clicks it: the list shows that category's catalogue.
+TEST_F(ScreenshotGallery, MainWindowInEachCategory) {
+  TForm1& form = MainForm();
+  struct Case {
+    TSpeedButton* button;
+    int catalogue;
+    const wchar_t* picture;
+  };
+  const Case cases[] = {{form.SpeedButton1, 100, L"main-system"},
+                        {form.SpeedButton2, 200, L"main-personal"},
+                        {form.SpeedButton3, 300, L"main-optimise"},
+                        {form.SpeedButton4, 400, L"main-browser"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.catalogue);
+    const int expected = CatalogueLines(c.catalogue);
+    ASSERT_GT(expected, 0);
+    const RECT b = c.button->BoundsRect();
+    POINT centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    ClientToScreen(main, &centre);
+    form.ListView1->Items().Clear();
+    ClickAt(centre);
+    EXPECT_TRUE(PumpUntil([&] { return form.ListView1->Items().Count() == expected; }))
+        << form.ListView1->Items().Count() << " items after the click";
+    EXPECT_EQ(form.ListView1->Items()[0]->SubItems().at(0), IntToStr(c.catalogue + 1));
+    PaintNow(main);
+    EXPECT_NE(ActiveSkinner(main), nullptr);
+    EXPECT_TRUE(SaveWindowScreenshot(main, c.picture));
+  }
+}
+
+// A registry write refused for real (the key is open for reading only) reaches the error box.
+TEST_F(ScreenshotGallery, ErrorBox) {
+  bool visited = false, skinned = false;
+  String text;
+  DWORD firstVisit = 0;
+  ActivationWatch watch([&](HWND w) { return w != main && ClassOf(w) == L"#32770"; },
+                        [&](HWND w) {
+                          if (!SkinnedOrLate(w, firstVisit)) return false;
+                          visited = true;
+                          skinned = ActiveSkinner(w) != nullptr;
+                          wchar_t buffer[200] = {};
+                          GetDlgItemTextW(w, 0xFFFF, buffer, 200);
+                          text = buffer;
+                          PaintNow(w);
+                          SaveWindowScreenshot(w, L"error-box");
+                          PressButton(w, IDOK);
+                          return true;
+                        });
+  ASSERT_TRUE(watch.Ready());
+  TRegistry registry(KEY_READ);
+  registry.SetRootKey(HKEY_CURRENT_USER);
+  ASSERT_TRUE(registry.OpenKey(L"Software", false));
+  try {
+    registry.WriteString(L"KorvelScreenshot", L"x");
+    FAIL() << "a key opened for reading took a write";
+  } catch (const ERegistryException& error) {
+    Application->ShowException(error);
+  }
+  ASSERT_TRUE(visited) << "no error box";
+  EXPECT_TRUE(skinned);
+  EXPECT_NE(text.find(L"KorvelScreenshot"), String::npos) << StringToUtf8(text);
+}
+
+// The save dialog of the registry backup, cancelled. Its buttons, edits, combo boxes and size grip
+// are direct children of kinds the skin engine knows; the shell's view and tool bar are not, and
+// stay the system's.
+TEST_F(ScreenshotGallery, RegistryBackupSaveDialog) {
+  bool visited = false, skinned = false;
+  std::vector<std::string> unskinned, wronglySkinned;
+  int known = 0;
+  DWORD firstVisit = 0;
+  ActivationWatch watch([&](HWND w) { return w != main && ClassOf(w) == L"#32770"; },
+                        [&](HWND w) {
+                          if (!SkinnedOrLate(w, firstVisit)) return false;
+                          visited = true;
+                          TWinSkinForm* skinner = ActiveSkinner(w);
+                          skinned = skinner != nullptr;
+                          PaintNow(w);
+                          SaveWindowScreenshot(w, L"save-dialog");
+                          for (HWND child = GetWindow(w, GW_CHILD); skinner && child;
+                               child = GetWindow(child, GW_HWNDNEXT)) {
+                            if (!IsWindowVisible(child)) continue;
+                            String cls = ClassOf(child);
+                            for (wchar_t& ch : cls) ch = static_cast<wchar_t>(towlower(ch));
+                            const bool has = skinner->FindChildSkinner(child) != nullptr;
+                            const LONG style = GetWindowLongW(child, GWL_STYLE);
+                            const bool groupBox = cls == L"button" && (style & 0xF) == BS_GROUPBOX;
+                            const bool isKnown = (cls == L"button" && !groupBox) || cls == L"edit" ||
+                                                 (cls == L"combobox" && (style & 3) != CBS_SIMPLE) ||
+                                                 cls == L"scrollbar" ||
+                                                 (cls == L"systabcontrol32" && !(style & TCS_OWNERDRAWFIXED));
+                            known += isKnown;
+                            if (isKnown && !has) unskinned.push_back(StringToUtf8(cls));
+                            if (!isKnown && has) wronglySkinned.push_back(StringToUtf8(cls));
+                          }
+                          PressButton(w, IDCANCEL);
+                          return true;
+                        });
+  ASSERT_TRUE(watch.Ready());
+  MainForm().BackupRegistry();
+  ASSERT_TRUE(visited) << "no save dialog";
+  EXPECT_TRUE(skinned);
+  EXPECT_GE(known, 3) << "the dialog's buttons, edits and combo boxes were not found";
+  EXPECT_TRUE(unskinned.empty()) << "not skinned: " << testing::PrintToString(unskinned);
+  EXPECT_TRUE(wronglySkinned.empty()) << "skinned: " << testing::PrintToString(wronglySkinned);
+}
+
+// The gallery form (every control kind) skinned by the program's skin manager, with the drop-down
+// of its first menu-bar caption open.
+TEST_F(ScreenshotGallery, ControlGalleryWithMenuBarDropDown) {
+  RegisterGalleryClasses();
+  auto gallery = std::make_unique<TGalleryForm>(nullptr);
+  gallery->SetLeft(40);
+  gallery->SetTop(40);
+  gallery->Show();
+  ShowAndActivate(gallery->Handle());
+  TWinSkinForm* skinner = WaitSkinned(gallery->Handle());
+  ASSERT_NE(skinner, nullptr);
+  ASSERT_NE(skinner->MenuBarSkinner, nullptr);
+  ASSERT_FALSE(skinner->MenuBarSkinner->Buttons.empty());
+  PaintNow(gallery->Handle());
+  SaveWindowScreenshot(gallery->Handle(), L"gallery-skinned");
+
+  TMenuBtn* first = skinner->MenuBarSkinner->Buttons.front().get();
+  dropDown = {gallery->Handle()};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 30, &TakeDropDown);
+  skinner->DropDownMenu(first);
+  PumpUntil([] { return dropDown.Window != nullptr; });
+  KillTimer(nullptr, timer);
+  ASSERT_NE(dropDown.Window, nullptr) << "the drop-down never showed";
+  EXPECT_EQ(dropDown.Menu, first->SubMenu);
+  gallery.reset();
+  PumpFor(2 * TSkinManage::kActionInterval);
+}
+
+}  // namespace
