@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppRegistration.h"
 #include "framework/core/StringList.h"
 #include "framework/core/Text.h"
 #include "framework/ui/base/Application.h"
@@ -98,10 +99,23 @@ void CALLBACK TakeDropDown(HWND, UINT, UINT_PTR, DWORD) {
   EndMenu();
 }
 
+// The main window as the program makes it: the application's main form, read from its stored
+// description, whose SkinData1 loads the shipped skin and switches the manager on.
+TForm1& ProgramMainForm() {
+  if (!Application->MainForm()) {
+    RegisterAppClasses();
+    TForm1* created = nullptr;
+    Application->CreateForm(created);
+    created->Show();
+  }
+  return *dynamic_cast<TForm1*>(Application->MainForm());
+}
+
 class ScreenshotGallery : public testing::Test {
  protected:
   void SetUp() override {
-    main = MainForm().Handle();
+    main = ProgramMainForm().Handle();
+    ShowAndActivate(main);
     ASSERT_NE(WaitSkinned(main), nullptr) << "the main window was not skinned";
     ShowAndActivate(main);
     PaintNow(main);
@@ -111,7 +125,7 @@ class ScreenshotGallery : public testing::Test {
 
 // Each category button clicked as a user clicks it: the list shows that category's catalogue.
 TEST_F(ScreenshotGallery, MainWindowInEachCategory) {
-  TForm1& form = MainForm();
+  TForm1& form = ProgramMainForm();
   struct Case {
     TSpeedButton* button;
     int catalogue;
@@ -134,6 +148,31 @@ TEST_F(ScreenshotGallery, MainWindowInEachCategory) {
         << form.ListView1->Items().Count() << " items after the click";
     EXPECT_EQ(form.ListView1->Items()[0]->SubItems().at(0), IntToStr(c.catalogue + 1));
     PaintNow(main);
+    // The screen may show the list a moment after the window has painted it (under Wine the
+    // window's surface reaches the display later): the picture waits until the screen shows what
+    // the list painted, at the first item's icon and label and at a corner.
+    const HWND list = form.ListView1->Handle();
+    RECT item{}, client{};
+    item.left = LVIR_BOUNDS;
+    ASSERT_TRUE(SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item)));
+    GetClientRect(list, &client);
+    const int midX = (item.left + item.right) / 2;
+    const std::vector<POINT> probes = {{midX, item.top + 12}, {midX, item.top + 16}, {midX, item.bottom - 8},
+                                       {client.right - 2, client.bottom - 2}};
+    int mismatches = 0;
+    const bool caughtUp = PumpUntil([&] {
+      mismatches = 0;
+      HDC own = GetDC(list), screen = GetDC(nullptr);
+      for (POINT p : probes) {
+        POINT onScreen = p;
+        ClientToScreen(list, &onScreen);
+        mismatches += GetPixel(own, p.x, p.y) != GetPixel(screen, onScreen.x, onScreen.y);
+      }
+      ReleaseDC(nullptr, screen);
+      ReleaseDC(list, own);
+      return mismatches == 0;
+    });
+    EXPECT_TRUE(caughtUp) << mismatches << " points of the list differ on the screen";
     EXPECT_NE(ActiveSkinner(main), nullptr);
     EXPECT_TRUE(SaveWindowScreenshot(main, c.picture));
   }
@@ -208,7 +247,7 @@ TEST_F(ScreenshotGallery, RegistryBackupSaveDialog) {
                           return true;
                         });
   ASSERT_TRUE(watch.Ready());
-  MainForm().BackupRegistry();
+  ProgramMainForm().BackupRegistry();
   ASSERT_TRUE(visited) << "no save dialog";
   EXPECT_TRUE(skinned);
   EXPECT_GE(known, 3) << "the dialog's buttons, edits and combo boxes were not found";
