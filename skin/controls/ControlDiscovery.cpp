@@ -23,6 +23,7 @@
 #include "framework/ui/controls/SpeedButton.h"
 #include "framework/ui/controls/StatusBar.h"
 #include "framework/ui/controls/TabControl.h"
+#include "framework/ui/controls/TabPage.h"
 #include "framework/ui/controls/ToolBar.h"
 #include "framework/ui/controls/TreeView.h"
 #include "skin/controls/SkinControl.h"
@@ -290,7 +291,9 @@ void TWinSkinForm::DiscoverControl(TComponent* component) {
     AttachSkinner(K::SpeedButton, control, false);
     return;
   }
-  if (dynamic_cast<TCustomPanel*>(control) && gate(X::xcPanel)) {
+  // A notebook's page is a plain container like a panel: left alone it would show the system's
+  // face colour around controls that take the skin's.
+  if ((dynamic_cast<TCustomPanel*>(control) || dynamic_cast<TTabPage*>(control)) && gate(X::xcPanel)) {
     AttachSkinner(K::Box, control, true);
     DiscoverControls(component);
     return;

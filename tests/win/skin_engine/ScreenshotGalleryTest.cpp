@@ -19,6 +19,9 @@
 #include "framework/core/StringList.h"
 #include "framework/core/Text.h"
 #include "framework/ui/base/Application.h"
+#include "framework/ui/base/Component.h"
+#include "framework/ui/base/WinControl.h"
+#include "framework/ui/graphics/Color.h"
 #include "framework/ui/controls/ListView.h"
 #include "framework/ui/controls/SpeedButton.h"
 #include "framework/ui/registry/Registry.h"
@@ -68,6 +71,34 @@ void ClickAt(POINT screen) {
   INPUT inputs[] = {MouseInput(screen, 0), MouseInput(screen, MOUSEEVENTF_LEFTDOWN),
                     MouseInput(screen, MOUSEEVENTF_LEFTUP)};
   SendInput(3, inputs, sizeof inputs[0]);
+}
+
+// Waits until the screen shows what the window painted at `probes` (client coordinates): under
+// Wine a window's surface may reach the display a moment after the paint. The number of points
+// still different at the end.
+int WaitScreenCaughtUp(HWND window, const std::vector<POINT>& probes) {
+  int mismatches = 0;
+  PumpUntil([&] {
+    mismatches = 0;
+    HDC own = GetDC(window), screen = GetDC(nullptr);
+    for (POINT p : probes) {
+      POINT onScreen = p;
+      ClientToScreen(window, &onScreen);
+      mismatches += GetPixel(own, p.x, p.y) != GetPixel(screen, onScreen.x, onScreen.y);
+    }
+    ReleaseDC(nullptr, screen);
+    ReleaseDC(window, own);
+    return mismatches == 0;
+  });
+  return mismatches;
+}
+
+COLORREF ScreenPixel(HWND window, POINT client) {
+  ClientToScreen(window, &client);
+  HDC screen = GetDC(nullptr);
+  const COLORREF pixel = GetPixel(screen, client.x, client.y);
+  ReleaseDC(nullptr, screen);
+  return pixel;
 }
 
 int CatalogueLines(int base) {
@@ -159,20 +190,7 @@ TEST_F(ScreenshotGallery, MainWindowInEachCategory) {
     const int midX = (item.left + item.right) / 2;
     const std::vector<POINT> probes = {{midX, item.top + 12}, {midX, item.top + 16}, {midX, item.bottom - 8},
                                        {client.right - 2, client.bottom - 2}};
-    int mismatches = 0;
-    const bool caughtUp = PumpUntil([&] {
-      mismatches = 0;
-      HDC own = GetDC(list), screen = GetDC(nullptr);
-      for (POINT p : probes) {
-        POINT onScreen = p;
-        ClientToScreen(list, &onScreen);
-        mismatches += GetPixel(own, p.x, p.y) != GetPixel(screen, onScreen.x, onScreen.y);
-      }
-      ReleaseDC(nullptr, screen);
-      ReleaseDC(list, own);
-      return mismatches == 0;
-    });
-    EXPECT_TRUE(caughtUp) << mismatches << " points of the list differ on the screen";
+    EXPECT_EQ(WaitScreenCaughtUp(list, probes), 0) << "points of the list that differ on the screen";
     EXPECT_NE(ActiveSkinner(main), nullptr);
     EXPECT_TRUE(SaveWindowScreenshot(main, c.picture));
   }
@@ -255,32 +273,67 @@ TEST_F(ScreenshotGallery, RegistryBackupSaveDialog) {
   EXPECT_TRUE(wronglySkinned.empty()) << "skinned: " << testing::PrintToString(wronglySkinned);
 }
 
-// The gallery form (every control kind) skinned by the program's skin manager, with the drop-down
-// of its first menu-bar caption open.
+// The gallery form (every control kind), shown and skinned by the program's skin manager.
+struct SkinnedGallery {
+  SkinnedGallery() {
+    RegisterGalleryClasses();
+    form = std::make_unique<TGalleryForm>(nullptr);
+    form->SetLeft(40);
+    form->SetTop(40);
+    form->Show();
+    ShowAndActivate(form->Handle());
+    skinner = WaitSkinned(form->Handle());
+    PaintNow(form->Handle());
+  }
+  ~SkinnedGallery() {
+    form.reset();
+    PumpFor(2 * TSkinManage::kActionInterval);
+  }
+  std::unique_ptr<TGalleryForm> form;
+  TWinSkinForm* skinner = nullptr;
+};
+
+// A notebook page wears the skin's face colour, like the form around it and the check box on it,
+// instead of the system's.
+TEST_F(ScreenshotGallery, NotebookPageWearsTheSkinsFace) {
+  SkinnedGallery gallery;
+  ASSERT_NE(gallery.skinner, nullptr);
+  auto* page = FindComponentAs<TWinControl>(*gallery.form, L"TabPage1");
+  auto* check = FindComponentAs<TWinControl>(*gallery.form, L"CheckBox3");
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(check, nullptr);
+  const COLORREF face = ColorToRGB(MainSkinData().ButtonFace);
+  ASSERT_NE(face, GetSysColor(COLOR_BTNFACE)) << "the skin's face colour is the system's: nothing to see";
+  EXPECT_EQ(ColorToRGB(page->Color()), face);
+  // A point of the page below the check box, and the check box's background right of its text.
+  RECT pageClient{}, checkClient{};
+  GetClientRect(page->Handle(), &pageClient);
+  GetClientRect(check->Handle(), &checkClient);
+  const POINT onPage{pageClient.right - 4, pageClient.bottom - 4};
+  const POINT onCheck{checkClient.right - 2, checkClient.bottom / 2};
+  ASSERT_EQ(WaitScreenCaughtUp(page->Handle(), {onPage}), 0);
+  ASSERT_EQ(WaitScreenCaughtUp(check->Handle(), {onCheck}), 0);
+  EXPECT_EQ(ScreenPixel(page->Handle(), onPage), face);
+  EXPECT_EQ(ScreenPixel(check->Handle(), onCheck), face);
+}
+
+// The gallery with the drop-down of its first menu-bar caption open.
 TEST_F(ScreenshotGallery, ControlGalleryWithMenuBarDropDown) {
-  RegisterGalleryClasses();
-  auto gallery = std::make_unique<TGalleryForm>(nullptr);
-  gallery->SetLeft(40);
-  gallery->SetTop(40);
-  gallery->Show();
-  ShowAndActivate(gallery->Handle());
-  TWinSkinForm* skinner = WaitSkinned(gallery->Handle());
+  SkinnedGallery gallery;
+  TWinSkinForm* skinner = gallery.skinner;
   ASSERT_NE(skinner, nullptr);
   ASSERT_NE(skinner->MenuBarSkinner, nullptr);
   ASSERT_FALSE(skinner->MenuBarSkinner->Buttons.empty());
-  PaintNow(gallery->Handle());
-  SaveWindowScreenshot(gallery->Handle(), L"gallery-skinned");
+  SaveWindowScreenshot(gallery.form->Handle(), L"gallery-skinned");
 
   TMenuBtn* first = skinner->MenuBarSkinner->Buttons.front().get();
-  dropDown = {gallery->Handle()};
+  dropDown = {gallery.form->Handle()};
   const UINT_PTR timer = SetTimer(nullptr, 0, 30, &TakeDropDown);
   skinner->DropDownMenu(first);
   PumpUntil([] { return dropDown.Window != nullptr; });
   KillTimer(nullptr, timer);
   ASSERT_NE(dropDown.Window, nullptr) << "the drop-down never showed";
   EXPECT_EQ(dropDown.Menu, first->SubMenu);
-  gallery.reset();
-  PumpFor(2 * TSkinManage::kActionInterval);
 }
 
 }  // namespace
