@@ -93,6 +93,33 @@ int WaitScreenCaughtUp(HWND window, const std::vector<POINT>& probes) {
   return mismatches;
 }
 
+// The same over a grid of the whole window, frame and children included.
+int WaitScreenShowsWindow(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  constexpr int kSteps = 8;
+  // Points cut off by the window's region (the skin's rounded corners) show what lies behind.
+  HRGN shape = CreateRectRgn(0, 0, 0, 0);
+  const bool shaped = GetWindowRgn(window, shape) != ERROR;
+  int mismatches = 0;
+  PumpUntil([&] {
+    mismatches = 0;
+    // No clipping of children: the window's DC reads what its children painted too.
+    HDC own = GetDCEx(window, nullptr, DCX_WINDOW | DCX_CACHE), screen = GetDC(nullptr);
+    for (int i = 0; i < kSteps; ++i)
+      for (int j = 0; j < kSteps; ++j) {
+        const int x = (r.right - r.left - 1) * i / (kSteps - 1), y = (r.bottom - r.top - 1) * j / (kSteps - 1);
+        if (shaped && !PtInRegion(shape, x, y)) continue;
+        mismatches += GetPixel(own, x, y) != GetPixel(screen, r.left + x, r.top + y);
+      }
+    ReleaseDC(nullptr, screen);
+    ReleaseDC(window, own);
+    return mismatches == 0;
+  });
+  DeleteObject(shape);
+  return mismatches;
+}
+
 COLORREF ScreenPixel(HWND window, POINT client) {
   ClientToScreen(window, &client);
   HDC screen = GetDC(nullptr);
@@ -210,6 +237,7 @@ TEST_F(ScreenshotGallery, ErrorBox) {
                           GetDlgItemTextW(w, 0xFFFF, buffer, 200);
                           text = buffer;
                           PaintNow(w);
+                          EXPECT_EQ(WaitScreenShowsWindow(w), 0) << "points of the box differ on the screen";
                           SaveWindowScreenshot(w, L"error-box");
                           PressButton(w, IDOK);
                           return true;
@@ -229,48 +257,57 @@ TEST_F(ScreenshotGallery, ErrorBox) {
   EXPECT_NE(text.find(L"KorvelScreenshot"), String::npos) << StringToUtf8(text);
 }
 
-// The save dialog of the registry backup, cancelled. Its buttons, edits, combo boxes and size grip
-// are direct children of kinds the skin engine knows; the shell's view and tool bar are not, and
-// stay the system's.
-TEST_F(ScreenshotGallery, RegistryBackupSaveDialog) {
-  bool visited = false, skinned = false;
-  std::vector<std::string> unskinned, wronglySkinned;
-  int known = 0;
-  DWORD firstVisit = 0;
-  ActivationWatch watch([&](HWND w) { return w != main && ClassOf(w) == L"#32770"; },
-                        [&](HWND w) {
-                          if (!SkinnedOrLate(w, firstVisit)) return false;
-                          visited = true;
-                          TWinSkinForm* skinner = ActiveSkinner(w);
-                          skinned = skinner != nullptr;
-                          PaintNow(w);
-                          SaveWindowScreenshot(w, L"save-dialog");
-                          for (HWND child = GetWindow(w, GW_CHILD); skinner && child;
-                               child = GetWindow(child, GW_HWNDNEXT)) {
-                            if (!IsWindowVisible(child)) continue;
-                            String cls = ClassOf(child);
-                            for (wchar_t& ch : cls) ch = static_cast<wchar_t>(towlower(ch));
-                            const bool has = skinner->FindChildSkinner(child) != nullptr;
-                            const LONG style = GetWindowLongW(child, GWL_STYLE);
-                            const bool groupBox = cls == L"button" && (style & 0xF) == BS_GROUPBOX;
-                            const bool isKnown = (cls == L"button" && !groupBox) || cls == L"edit" ||
-                                                 (cls == L"combobox" && (style & 3) != CBS_SIMPLE) ||
-                                                 cls == L"scrollbar" ||
-                                                 (cls == L"systabcontrol32" && !(style & TCS_OWNERDRAWFIXED));
-                            known += isKnown;
-                            if (isKnown && !has) unskinned.push_back(StringToUtf8(cls));
-                            if (!isKnown && has) wronglySkinned.push_back(StringToUtf8(cls));
-                          }
-                          PressButton(w, IDCANCEL);
-                          return true;
-                        });
-  ASSERT_TRUE(watch.Ready());
-  ProgramMainForm().BackupRegistry();
-  ASSERT_TRUE(visited) << "no save dialog";
-  EXPECT_TRUE(skinned);
-  EXPECT_GE(known, 3) << "the dialog's buttons, edits and combo boxes were not found";
-  EXPECT_TRUE(unskinned.empty()) << "not skinned: " << testing::PrintToString(unskinned);
-  EXPECT_TRUE(wronglySkinned.empty()) << "skinned: " << testing::PrintToString(wronglySkinned);
+// The save dialog of the registry backup and the open dialog of the restore, each cancelled. Their
+// buttons, edits, combo boxes and size grip are direct children of kinds the skin engine knows;
+// the shell's view and tool bar are not, and stay the system's.
+TEST_F(ScreenshotGallery, RegistryFileDialogs) {
+  struct Case {
+    const wchar_t* picture;
+    void (TForm1::*launch)();
+  };
+  for (const Case& c : {Case{L"save-dialog", &TForm1::BackupRegistry}, Case{L"open-dialog", &TForm1::RestoreRegistry}}) {
+    SCOPED_TRACE(StringToUtf8(c.picture));
+    bool visited = false, skinned = false;
+    std::vector<std::string> unskinned, wronglySkinned;
+    int known = 0, differing = 0;
+    DWORD firstVisit = 0;
+    ActivationWatch watch([&](HWND w) { return w != main && ClassOf(w) == L"#32770"; },
+                          [&](HWND w) {
+                            if (!SkinnedOrLate(w, firstVisit)) return false;
+                            visited = true;
+                            TWinSkinForm* skinner = ActiveSkinner(w);
+                            skinned = skinner != nullptr;
+                            PaintNow(w);
+                            differing = WaitScreenShowsWindow(w);
+                            SaveWindowScreenshot(w, c.picture);
+                            for (HWND child = GetWindow(w, GW_CHILD); skinner && child;
+                                 child = GetWindow(child, GW_HWNDNEXT)) {
+                              if (!IsWindowVisible(child)) continue;
+                              String cls = ClassOf(child);
+                              for (wchar_t& ch : cls) ch = static_cast<wchar_t>(towlower(ch));
+                              const bool has = skinner->FindChildSkinner(child) != nullptr;
+                              const LONG style = GetWindowLongW(child, GWL_STYLE);
+                              const bool groupBox = cls == L"button" && (style & 0xF) == BS_GROUPBOX;
+                              const bool isKnown = (cls == L"button" && !groupBox) || cls == L"edit" ||
+                                                   (cls == L"combobox" && (style & 3) != CBS_SIMPLE) ||
+                                                   cls == L"scrollbar" ||
+                                                   (cls == L"systabcontrol32" && !(style & TCS_OWNERDRAWFIXED));
+                              known += isKnown;
+                              if (isKnown && !has) unskinned.push_back(StringToUtf8(cls));
+                              if (!isKnown && has) wronglySkinned.push_back(StringToUtf8(cls));
+                            }
+                            PressButton(w, IDCANCEL);
+                            return true;
+                          });
+    ASSERT_TRUE(watch.Ready());
+    (ProgramMainForm().*c.launch)();
+    ASSERT_TRUE(visited) << "no dialog";
+    EXPECT_TRUE(skinned);
+    EXPECT_EQ(differing, 0) << "points of the dialog differ on the screen";
+    EXPECT_GE(known, 3) << "the dialog's buttons, edits and combo boxes were not found";
+    EXPECT_TRUE(unskinned.empty()) << "not skinned: " << testing::PrintToString(unskinned);
+    EXPECT_TRUE(wronglySkinned.empty()) << "skinned: " << testing::PrintToString(wronglySkinned);
+  }
 }
 
 // The gallery form (every control kind), shown and skinned by the program's skin manager.
@@ -324,6 +361,7 @@ TEST_F(ScreenshotGallery, ControlGalleryWithMenuBarDropDown) {
   ASSERT_NE(skinner, nullptr);
   ASSERT_NE(skinner->MenuBarSkinner, nullptr);
   ASSERT_FALSE(skinner->MenuBarSkinner->Buttons.empty());
+  EXPECT_EQ(WaitScreenShowsWindow(gallery.form->Handle()), 0) << "points of the gallery differ on the screen";
   SaveWindowScreenshot(gallery.form->Handle(), L"gallery-skinned");
 
   TMenuBtn* first = skinner->MenuBarSkinner->Buttons.front().get();
