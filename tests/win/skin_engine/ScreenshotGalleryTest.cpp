@@ -246,12 +246,16 @@ TEST_F(ScreenshotGallery, ErrorBox) {
   TRegistry registry(KEY_READ);
   registry.SetRootKey(HKEY_CURRENT_USER);
   ASSERT_TRUE(registry.OpenKey(L"Software", false));
+  // The box's caption is the application's title: the program's, not the test binary's.
+  const String title = Application->Title();
+  Application->SetTitle(L"Korvel");
   try {
     registry.WriteString(L"KorvelScreenshot", L"x");
-    FAIL() << "a key opened for reading took a write";
+    ADD_FAILURE() << "a key opened for reading took a write";
   } catch (const ERegistryException& error) {
     Application->ShowException(error);
   }
+  Application->SetTitle(title);
   ASSERT_TRUE(visited) << "no error box";
   EXPECT_TRUE(skinned);
   EXPECT_NE(text.find(L"KorvelScreenshot"), String::npos) << StringToUtf8(text);
