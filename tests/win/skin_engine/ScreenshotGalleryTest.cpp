@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "app/AppRegistration.h"
+#include "app/dialogs/Unit5.h"
 #include "framework/core/StringList.h"
 #include "framework/core/Text.h"
 #include "framework/ui/base/Application.h"
 #include "framework/ui/base/Component.h"
+#include "framework/ui/base/Form.h"
 #include "framework/ui/base/WinControl.h"
 #include "framework/ui/graphics/Color.h"
 #include "framework/ui/controls/ListView.h"
@@ -312,6 +314,49 @@ TEST_F(ScreenshotGallery, RegistryFileDialogs) {
     EXPECT_TRUE(unskinned.empty()) << "not skinned: " << testing::PrintToString(unskinned);
     EXPECT_TRUE(wronglySkinned.empty()) << "skinned: " << testing::PrintToString(wronglySkinned);
   }
+}
+
+// The system's colour dialog, opened as a user opens it from the colour setting (a click on the
+// swatch), then cancelled, and the colour setting closed.
+TEST_F(ScreenshotGallery, ColourDialog) {
+  HWND setting = nullptr, colours = nullptr;
+  bool skinned = false;
+  int differing = -1;
+  DWORD firstVisit = 0;
+  ActivationWatch watch([&](HWND w) { return ClassOf(w) == L"TForm5" || ClassOf(w) == L"#32770"; },
+                        [&](HWND w) {
+                          if (!SkinnedOrLate(w, firstVisit)) return false;
+                          if (ClassOf(w) == L"TForm5") {
+                            setting = w;
+                            auto* form = dynamic_cast<TForm5*>(Screen.FindForm(w));
+                            if (!form) {
+                              PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+                              return true;
+                            }
+                            PaintNow(w);
+                            const RECT b = form->Panel1->BoundsRect();
+                            POINT centre{(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+                            ClientToScreen(w, &centre);
+                            ClickAt(centre);
+                            return true;
+                          }
+                          // Activated before it is shown: the picture waits for it.
+                          if (!IsWindowVisible(w)) return false;
+                          colours = w;
+                          skinned = ActiveSkinner(w) != nullptr;
+                          PaintNow(w);
+                          differing = WaitScreenShowsWindow(w);
+                          SaveWindowScreenshot(w, L"colour-dialog");
+                          PressButton(w, IDCANCEL);
+                          if (setting) PostMessageW(setting, WM_SYSCOMMAND, SC_CLOSE, 0);
+                          return true;
+                        });
+  ASSERT_TRUE(watch.Ready());
+  ProgramMainForm().ShowColorSetting(HKEY_CURRENT_USER, L"Software\\KorvelTest\\Screenshots", L"V", L"背景颜色：");
+  ASSERT_NE(setting, nullptr) << "the colour setting never showed";
+  ASSERT_NE(colours, nullptr) << "the click on the swatch opened no colour dialog";
+  EXPECT_TRUE(skinned);
+  EXPECT_EQ(differing, 0) << "points of the dialog differ on the screen";
 }
 
 // The gallery form (every control kind), shown and skinned by the program's skin manager.
