@@ -316,6 +316,59 @@ TEST_F(ScreenshotGallery, RegistryFileDialogs) {
   }
 }
 
+// The shell's file list of the skinned open dialog keeps working under the mouse: a double-click on
+// a folder opens it.
+TEST_F(ScreenshotGallery, OpenDialogShellListStillWorks) {
+  String folder;
+  int stage = 0;  // 1 once the double-click was sent
+  String before;
+  DWORD firstVisit = 0, sentAt = 0;
+  auto folderOf = [](HWND dialog) {
+    wchar_t path[MAX_PATH] = {};
+    SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(path));
+    return String(path);
+  };
+  ActivationWatch watch([&](HWND w) { return w != main && ClassOf(w) == L"#32770"; },
+                        [&](HWND w) {
+                          if (!SkinnedOrLate(w, firstVisit)) return false;
+                          if (stage == 0) {
+                            HWND view = FindWindowExW(w, nullptr, L"SHELLDLL_DefView", nullptr);
+                            HWND list = view ? FindWindowExW(view, nullptr, L"SysListView32", nullptr) : nullptr;
+                            if (!list) {
+                              PressButton(w, IDCANCEL);
+                              return true;
+                            }
+                            LVFINDINFOW find{};
+                            find.flags = LVFI_STRING;
+                            find.psz = L"view";
+                            const int index = static_cast<int>(
+                                SendMessageW(list, LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+                            RECT item{};
+                            item.left = LVIR_ICON;
+                            if (index < 0 || !SendMessageW(list, LVM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item))) {
+                              PressButton(w, IDCANCEL);
+                              return true;
+                            }
+                            before = folderOf(w);
+                            POINT at{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+                            ClientToScreen(list, &at);
+                            ClickAt(at);
+                            ClickAt(at);
+                            stage = 1;
+                            sentAt = GetTickCount();
+                            return false;
+                          }
+                          folder = folderOf(w);
+                          if (folder == before && GetTickCount() - sentAt < kSkinDeadlineMs) return false;
+                          PressButton(w, IDCANCEL);
+                          return true;
+                        });
+  ASSERT_TRUE(watch.Ready());
+  ProgramMainForm().RestoreRegistry();
+  ASSERT_EQ(stage, 1) << "the folder \"view\" was not found in the dialog's list";
+  EXPECT_EQ(folder.substr(folder.find_last_of(L'\\') + 1), L"view") << StringToUtf8(before) << " -> " << StringToUtf8(folder);
+}
+
 // The system's colour dialog, opened as a user opens it from the colour setting (a click on the
 // swatch), then cancelled, and the colour setting closed.
 TEST_F(ScreenshotGallery, ColourDialog) {
