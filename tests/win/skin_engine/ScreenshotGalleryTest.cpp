@@ -1,11 +1,12 @@
-// The windows a user meets, skinned, each photographed into build/screenshots/ as it shows: the
-// main window in each category, the error box, the save dialog of the registry backup and the
-// control gallery with a drop-down of its menu bar open. The dialogs of the program have their
-// pictures from the dialog-skinning tests, the menus theirs from the menu tests.
+// The windows a user meets, skinned, each photographed into build/screenshots/ once the screen
+// shows what it painted: the main window in each category, the error box, the save and open
+// dialogs of the registry backup and restore, the system's colour dialog, and the control gallery
+// with a drop-down of its menu bar open. The program's own dialogs have their pictures from the
+// dialog-skinning tests, the menus theirs from the menu tests.
 //
 // Each visit also checks what a picture alone would not prove: the window was skinned when it was
-// taken, and the common dialog's own controls were taken over by the skinners that know them while
-// the shell's views kept their system look.
+// taken, the common dialogs' own controls were taken over by the skinners that know them while the
+// shell's views kept their system look and still work, and a notebook page wears the skin's face.
 #include <windows.h>
 
 #include <commctrl.h>
