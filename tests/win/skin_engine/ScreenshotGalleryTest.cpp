@@ -365,7 +365,14 @@ TEST_F(ScreenshotGallery, OpenDialogShellListStillWorks) {
                           return true;
                         });
   ASSERT_TRUE(watch.Ready());
+  // The dialog opens on the current folder: the test binary's own, which holds the folder "view".
+  wchar_t previous[MAX_PATH] = {}, exe[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, previous);
+  GetModuleFileNameW(nullptr, exe, MAX_PATH);
+  const String exeDir = String(exe).substr(0, String(exe).find_last_of(L'\\'));
+  ASSERT_TRUE(SetCurrentDirectoryW(exeDir.c_str()));
   ProgramMainForm().RestoreRegistry();
+  SetCurrentDirectoryW(previous);
   ASSERT_EQ(stage, 1) << "the folder \"view\" was not found in the dialog's list";
   EXPECT_EQ(folder.substr(folder.find_last_of(L'\\') + 1), L"view") << StringToUtf8(before) << " -> " << StringToUtf8(folder);
 }
