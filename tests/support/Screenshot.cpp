@@ -27,6 +27,39 @@ bool SaveScreenRect(const RECT& r, const std::wstring& name) {
   return true;
 }
 
+// Under Wine a window's painting reaches the display a moment later (its surface is flushed while
+// the thread waits). Waits, without handling any message (the caller may be inside a menu's or a
+// dialog's loop), until the screen shows what the windows painted on a grid of their points that
+// no other window covers, or a second has passed.
+void WaitForDisplay(std::initializer_list<HWND> windows) {
+  constexpr int kSteps = 6;
+  constexpr DWORD kPatienceMs = 1000;
+  const DWORD start = GetTickCount();
+  for (;;) {
+    int differing = 0;
+    for (HWND window : windows) {
+      RECT r{};
+      if (!GetWindowRect(window, &r)) continue;
+      HRGN shape = CreateRectRgn(0, 0, 0, 0);
+      const bool shaped = GetWindowRgn(window, shape) != ERROR;
+      HDC own = GetDCEx(window, nullptr, DCX_WINDOW | DCX_CACHE), screen = GetDC(nullptr);
+      for (int i = 0; i < kSteps; ++i)
+        for (int j = 0; j < kSteps; ++j) {
+          const int x = (r.right - r.left - 1) * i / (kSteps - 1), y = (r.bottom - r.top - 1) * j / (kSteps - 1);
+          const POINT at{r.left + x, r.top + y};
+          if (shaped && !PtInRegion(shape, x, y)) continue;
+          if (GetAncestor(WindowFromPoint(at), GA_ROOT) != GetAncestor(window, GA_ROOT)) continue;
+          differing += GetPixel(own, x, y) != GetPixel(screen, at.x, at.y);
+        }
+      ReleaseDC(nullptr, screen);
+      ReleaseDC(window, own);
+      DeleteObject(shape);
+    }
+    if (!differing || GetTickCount() - start > kPatienceMs) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
 }  // namespace
 
 bool SaveWindowScreenshot(HWND window, const std::wstring& name) { return SaveWindowsScreenshot({window}, name); }
@@ -39,5 +72,6 @@ bool SaveWindowsScreenshot(std::initializer_list<HWND> windows, const std::wstri
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_FRAME | RDW_ALLCHILDREN);
     UnionRect(&all, &all, &r);
   }
+  WaitForDisplay(windows);
   return SaveScreenRect(all, name);
 }
