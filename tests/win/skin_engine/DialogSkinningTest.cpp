@@ -18,12 +18,11 @@
 #include "framework/core/Text.h"
 #include "framework/ui/base/Application.h"
 #include "framework/ui/dialogs/InputQuery.h"
-#include "framework/ui/graphics/Bitmap.h"
-#include "framework/ui/graphics/Canvas.h"
 #include "skin/controls/SkinManager.h"
 #include "skin/controls/SkinMessages.h"
 #include "skin/forms/WinSkinForm.h"
 #include "tests/support/GdiRoom.h"
+#include "tests/support/Screenshot.h"
 #include "tests/win/skin_engine/ActivationWatch.h"
 #include "tests/win/skin_engine/MainFormFixture.h"
 
@@ -166,16 +165,8 @@ SkinnedLook LookAt(HWND window) {
   return look;
 }
 
-void SaveScreenshot(HWND window, const String& name) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  TBitmap shot(r.right - r.left, r.bottom - r.top);
-  HDC screen = GetDC(nullptr);
-  BitBlt(shot.Canvas()->Handle(), 0, 0, r.right - r.left, r.bottom - r.top, screen, r.left, r.top, SRCCOPY);
-  ReleaseDC(nullptr, screen);
-  CreateDirectoryW(KORVEL_SCREENSHOT_DIR, nullptr);
-  shot.SaveToFile(String(KORVEL_SCREENSHOT_DIR) + L"\\" + name + L".bmp");
-}
+// Once the display shows what the dialog painted (see SaveWindowScreenshot).
+void SaveScreenshot(HWND window, const String& name) { SaveWindowScreenshot(window, name); }
 
 class DialogSkinningTest : public testing::Test {
  protected:
