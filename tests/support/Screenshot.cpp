@@ -27,13 +27,10 @@ bool SaveScreenRect(const RECT& r, const std::wstring& name) {
   return true;
 }
 
-// Under Wine a window's painting reaches the display a moment later (its surface is flushed while
-// the thread waits). Waits, without handling any message (the caller may be inside a menu's or a
-// dialog's loop), until the screen shows what the windows painted on a grid of their points that
-// no other window covers, or a second has passed.
-void WaitForDisplay(std::initializer_list<HWND> windows) {
+}  // namespace
+
+int WaitForDisplay(std::initializer_list<HWND> windows, DWORD patienceMs) {
   constexpr int kSteps = 6;
-  constexpr DWORD kPatienceMs = 1000;
   const DWORD start = GetTickCount();
   for (;;) {
     int differing = 0;
@@ -55,12 +52,10 @@ void WaitForDisplay(std::initializer_list<HWND> windows) {
       ReleaseDC(window, own);
       DeleteObject(shape);
     }
-    if (!differing || GetTickCount() - start > kPatienceMs) return;
+    if (!differing || GetTickCount() - start > patienceMs) return differing;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
   }
 }
-
-}  // namespace
 
 bool SaveWindowScreenshot(HWND window, const std::wstring& name) { return SaveWindowsScreenshot({window}, name); }
 

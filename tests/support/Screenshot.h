@@ -6,8 +6,15 @@
 #include <initializer_list>
 #include <string>
 
-// What the screen shows of the window (frame included), as a BMP file named `name`.bmp; false when
-// the window cannot be captured or the file cannot be written.
+// Under Wine a window's painting reaches the display a moment later (its surface is flushed while
+// the thread waits). Waits, without handling any message (the caller may be inside a menu's or a
+// dialog's loop), until the screen shows what the windows painted on a grid of their points that
+// no other window covers (nor their region cuts off), or `patienceMs` has passed; the number of
+// grid points still different.
+int WaitForDisplay(std::initializer_list<HWND> windows, DWORD patienceMs = 1000);
+
+// What the screen shows of the window (frame included), once WaitForDisplay is done, as a BMP file
+// named `name`.bmp; false when the window cannot be captured or the file cannot be written.
 bool SaveWindowScreenshot(HWND window, const std::wstring& name);
 
 // The same for several windows at once (a form and the menu dropped from it): the smallest

@@ -96,33 +96,6 @@ int WaitScreenCaughtUp(HWND window, const std::vector<POINT>& probes) {
   return mismatches;
 }
 
-// The same over a grid of the whole window, frame and children included.
-int WaitScreenShowsWindow(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  constexpr int kSteps = 8;
-  // Points cut off by the window's region (the skin's rounded corners) show what lies behind.
-  HRGN shape = CreateRectRgn(0, 0, 0, 0);
-  const bool shaped = GetWindowRgn(window, shape) != ERROR;
-  int mismatches = 0;
-  PumpUntil([&] {
-    mismatches = 0;
-    // No clipping of children: the window's DC reads what its children painted too.
-    HDC own = GetDCEx(window, nullptr, DCX_WINDOW | DCX_CACHE), screen = GetDC(nullptr);
-    for (int i = 0; i < kSteps; ++i)
-      for (int j = 0; j < kSteps; ++j) {
-        const int x = (r.right - r.left - 1) * i / (kSteps - 1), y = (r.bottom - r.top - 1) * j / (kSteps - 1);
-        if (shaped && !PtInRegion(shape, x, y)) continue;
-        mismatches += GetPixel(own, x, y) != GetPixel(screen, r.left + x, r.top + y);
-      }
-    ReleaseDC(nullptr, screen);
-    ReleaseDC(window, own);
-    return mismatches == 0;
-  });
-  DeleteObject(shape);
-  return mismatches;
-}
-
 COLORREF ScreenPixel(HWND window, POINT client) {
   ClientToScreen(window, &client);
   HDC screen = GetDC(nullptr);
@@ -240,7 +213,7 @@ TEST_F(ScreenshotGallery, ErrorBox) {
                           GetDlgItemTextW(w, 0xFFFF, buffer, 200);
                           text = buffer;
                           PaintNow(w);
-                          EXPECT_EQ(WaitScreenShowsWindow(w), 0) << "points of the box differ on the screen";
+                          EXPECT_EQ(WaitForDisplay({w}, 5000), 0) << "points of the box differ on the screen";
                           SaveWindowScreenshot(w, L"error-box");
                           PressButton(w, IDOK);
                           return true;
@@ -285,7 +258,7 @@ TEST_F(ScreenshotGallery, RegistryFileDialogs) {
                             TWinSkinForm* skinner = ActiveSkinner(w);
                             skinned = skinner != nullptr;
                             PaintNow(w);
-                            differing = WaitScreenShowsWindow(w);
+                            differing = WaitForDisplay({w}, 5000);
                             SaveWindowScreenshot(w, c.picture);
                             for (HWND child = GetWindow(w, GW_CHILD); skinner && child;
                                  child = GetWindow(child, GW_HWNDNEXT)) {
@@ -406,7 +379,7 @@ TEST_F(ScreenshotGallery, ColourDialog) {
                           colours = w;
                           skinned = ActiveSkinner(w) != nullptr;
                           PaintNow(w);
-                          differing = WaitScreenShowsWindow(w);
+                          differing = WaitForDisplay({w}, 5000);
                           SaveWindowScreenshot(w, L"colour-dialog");
                           PressButton(w, IDCANCEL);
                           if (setting) PostMessageW(setting, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -471,7 +444,7 @@ TEST_F(ScreenshotGallery, ControlGalleryWithMenuBarDropDown) {
   ASSERT_NE(skinner, nullptr);
   ASSERT_NE(skinner->MenuBarSkinner, nullptr);
   ASSERT_FALSE(skinner->MenuBarSkinner->Buttons.empty());
-  EXPECT_EQ(WaitScreenShowsWindow(gallery.form->Handle()), 0) << "points of the gallery differ on the screen";
+  EXPECT_EQ(WaitForDisplay({gallery.form->Handle()}, 5000), 0) << "points of the gallery differ on the screen";
   SaveWindowScreenshot(gallery.form->Handle(), L"gallery-skinned");
 
   TMenuBtn* first = skinner->MenuBarSkinner->Buttons.front().get();
