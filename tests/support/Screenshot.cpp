@@ -4,6 +4,9 @@
 #include "framework/ui/graphics/Canvas.h"
 #include "framework/ui/graphics/GdiHandles.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 bool SaveScreenRect(const RECT& r, const std::wstring& name) {
@@ -29,8 +32,41 @@ bool SaveScreenRect(const RECT& r, const std::wstring& name) {
 
 }  // namespace
 
-int WaitForDisplay(std::initializer_list<HWND> windows, DWORD patienceMs) {
+namespace {
+
+struct ProbeWalk {
+  RECT Outer;
+  std::vector<POINT>* Probes;
+};
+
+BOOL CALLBACK AddChildProbes(HWND child, LPARAM data) {
+  auto& walk = *reinterpret_cast<ProbeWalk*>(data);
+  RECT c{};
+  if (!IsWindowVisible(child) || !GetWindowRect(child, &c) || IsRectEmpty(&c)) return TRUE;
+  const int x = (c.left + c.right) / 2 - walk.Outer.left;
+  walk.Probes->push_back(POINT{x, (c.top + c.bottom) / 2 - walk.Outer.top});
+  walk.Probes->push_back(POINT{x, c.top + std::min<LONG>(3, (c.bottom - c.top) / 2) - walk.Outer.top});
+  return TRUE;
+}
+
+// Points of a window to compare, in its window coordinates: a grid over it, and the middle and
+// top middle of each shown child (a child painted last is flushed to the display last).
+std::vector<POINT> DisplayProbes(HWND window) {
   constexpr int kSteps = 6;
+  RECT r{};
+  GetWindowRect(window, &r);
+  std::vector<POINT> probes;
+  for (int i = 0; i < kSteps; ++i)
+    for (int j = 0; j < kSteps; ++j)
+      probes.push_back(POINT{(r.right - r.left - 1) * i / (kSteps - 1), (r.bottom - r.top - 1) * j / (kSteps - 1)});
+  ProbeWalk walk{r, &probes};
+  EnumChildWindows(window, &AddChildProbes, reinterpret_cast<LPARAM>(&walk));
+  return probes;
+}
+
+}  // namespace
+
+int WaitForDisplay(std::initializer_list<HWND> windows, DWORD patienceMs) {
   const DWORD start = GetTickCount();
   for (;;) {
     int differing = 0;
@@ -40,14 +76,12 @@ int WaitForDisplay(std::initializer_list<HWND> windows, DWORD patienceMs) {
       HRGN shape = CreateRectRgn(0, 0, 0, 0);
       const bool shaped = GetWindowRgn(window, shape) != ERROR;
       HDC own = GetDCEx(window, nullptr, DCX_WINDOW | DCX_CACHE), screen = GetDC(nullptr);
-      for (int i = 0; i < kSteps; ++i)
-        for (int j = 0; j < kSteps; ++j) {
-          const int x = (r.right - r.left - 1) * i / (kSteps - 1), y = (r.bottom - r.top - 1) * j / (kSteps - 1);
-          const POINT at{r.left + x, r.top + y};
-          if (shaped && !PtInRegion(shape, x, y)) continue;
-          if (GetAncestor(WindowFromPoint(at), GA_ROOT) != GetAncestor(window, GA_ROOT)) continue;
-          differing += GetPixel(own, x, y) != GetPixel(screen, at.x, at.y);
-        }
+      for (const POINT p : DisplayProbes(window)) {
+        const POINT at{r.left + p.x, r.top + p.y};
+        if (shaped && !PtInRegion(shape, p.x, p.y)) continue;
+        if (GetAncestor(WindowFromPoint(at), GA_ROOT) != GetAncestor(window, GA_ROOT)) continue;
+        differing += GetPixel(own, p.x, p.y) != GetPixel(screen, at.x, at.y);
+      }
       ReleaseDC(nullptr, screen);
       ReleaseDC(window, own);
       DeleteObject(shape);

@@ -8,9 +8,9 @@
 
 // Under Wine a window's painting reaches the display a moment later (its surface is flushed while
 // the thread waits). Waits, without handling any message (the caller may be inside a menu's or a
-// dialog's loop), until the screen shows what the windows painted on a grid of their points that
-// no other window covers (nor their region cuts off), or `patienceMs` has passed; the number of
-// grid points still different.
+// dialog's loop), until the screen shows what the windows painted (on a grid of each and at every shown
+// child) wherever no other window covers them nor their region cuts them off, or `patienceMs` has
+// passed; the number of points still different.
 int WaitForDisplay(std::initializer_list<HWND> windows, DWORD patienceMs = 1000);
 
 // What the screen shows of the window (frame included), once WaitForDisplay is done, as a BMP file
