@@ -19,6 +19,7 @@
 #include "tests/support/DialogWatcher.h"
 #include "tests/support/Screenshot.h"
 #include "tests/win/graphics/BmpBuilder.h"
+#include "tests/win/skin_engine/FrameFixture.h"
 #include "tests/win/skin_engine/MainFormFixture.h"
 #include "tests/win/skin_engine/RunTimeSkinFixture.h"
 #include "tests/win/skindata/SkinContainers.h"
@@ -248,6 +249,53 @@ std::vector<TMalformedCase> Cases() {
        },
        TOutcome::Either},
   };
+  cases.push_back({"AbsurdCaptionButtons",
+                   [] {
+                     TMembers m = WithKeys(ShippedMembers(), "Button0",
+                                           {{"Action", "1000"}, {"Align", "7"}, {"Xcoord", "-100000"},
+                                            {"Ycoord", "2147483647"}, {"frame", "0"}});
+                     m = WithKeys(m, "Button1", {{"Xcoord", "100000"}, {"frame", "-5"}, {"CombineOp", "99"}});
+                     std::string extra;
+                     for (int i = 7; i < 60; ++i)
+                       extra += "\n[Button" + std::to_string(i) + "]\nAction=" + std::to_string(i % 12) +
+                                "\nAlign=" + std::to_string(i % 3) + "\nXcoord=" + std::to_string(i * 9) +
+                                "\nYcoord=3\nframe=" + std::to_string(i % 5) + "\nButtonImage=close.bmp\n";
+                     m.front().Data.insert(m.front().Data.end(), extra.begin(), extra.end());
+                     return Pack(m);
+                   },
+                   TOutcome::Drawn});
+  cases.push_back({"AbsurdTextFontsAndColours",
+                   [] {
+                     TMembers m = WithKeys(ShippedMembers(), "Personality",
+                                           {{"TextShift", "-100000"}, {"TextAlignment", "99"}, {"TXTBackleft", "100000"},
+                                            {"TXTBackRight", "-100000"}, {"ActiveTextR", "100000"}});
+                     m = WithKeys(m, "Fonts", {{"FontHeight", "2147483647"}});
+                     return Pack(WithKeys(m, "Colours",
+                                          {{"ButtonFace", "garbage"}, {"WindowText", "999 999 999"},
+                                           {"Hilight", "-1 -1 -1"}, {"Menu", "1 2"}, {"MenuText", ""}}));
+                   },
+                   TOutcome::Drawn});
+  cases.push_back({"GarbageDescription",
+                   [] {
+                     TBytes garbage;
+                     uint32_t x = 12345;
+                     const char alphabet[] = "[]=\r\n;\0 aZ09.bmp-";
+                     for (int i = 0; i < 6000; ++i) {
+                       x = x * 1103515245 + 12345;
+                       garbage.push_back(static_cast<uint8_t>(alphabet[(x >> 16) % (sizeof alphabet - 1)]));
+                     }
+                     return Pack(WithMember(ShippedMembers(), "korvel.ini", garbage));
+                   },
+                   TOutcome::Drawn});
+  cases.push_back({"MembersThatAreNoBitmaps",
+                   [] {
+                     TMembers m = ShippedMembers();
+                     const std::string text = "not a bitmap";
+                     for (TSkinMember& member : m)
+                       if (member.Name.ends_with(".bmp")) member.Data.assign(text.begin(), text.end());
+                     return Pack(m);
+                   },
+                   TOutcome::Drawn});
   for (int depth : {1, 4, 8, 16, 24, 32})
     cases.push_back({"" /* named below */, [depth] { return Pack(FrameInDepth(depth)); }, TOutcome::Drawn, depth});
   return cases;
@@ -255,6 +303,24 @@ std::vector<TMalformedCase> Cases() {
 
 std::string CaseName(const TMalformedCase& c) {
   return c.DepthProbe ? "FrameIn" + std::to_string(c.DepthProbe) + "BitImages" : c.Name;
+}
+
+// The mouse passes over each window's caption buttons and a grid of points over it, so that the
+// hot states of the frame and the controls are drawn with the skin too; then it is parked again.
+void HoverAcross(const std::vector<HWND>& windows) {
+  for (HWND window : windows) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    std::vector<POINT> points = {{r.right - 15, r.top + 12}, {r.right - 40, r.top + 12}, {r.right - 64, r.top + 12}};
+    for (int i = 1; i <= 4; ++i)
+      for (int j = 1; j <= 3; ++j)
+        points.push_back({r.left + (r.right - r.left) * i / 5, r.top + (r.bottom - r.top) * j / 4});
+    for (POINT p : points) {
+      MouseMoveTo(p);
+      PumpFor(20);
+    }
+  }
+  ParkCursor();
 }
 
 // What loading a file did, seen as a user sees it.
@@ -335,6 +401,8 @@ TEST_P(MalformedSkinRun, IsRefusedWithABoxOrDrawnWithWhatItHolds) {
           << TOpenWindows::NameOf(i) << " lost the shipped frame: " << Narrow(mismatch);
     }
   } else {
+    HoverAcross(windows);
+    EXPECT_TRUE(AllRespondAndRepaint(windows, &failed)) << Narrow(failed) << " did not answer or repaint after hovering";
     EXPECT_TRUE(seen.Boxes.empty()) << "an accepted skin showed a box: " << Narrow(seen.Boxes[0].Text);
     if (c.DepthProbe) {
       TFramePictures pictures;
