@@ -67,7 +67,10 @@ TEST(SkinSwitch, TwoHundredSwitchesWithDialogsOpenRepaintEveryWindowAndLeaveNoth
   EXPECT_TRUE(AllRespondAndRepaint(windows, &failed)) << Narrow(failed);
   for (size_t i = 0; i < windows.size(); ++i) EXPECT_NE(ActiveSkinner(windows[i]), nullptr) << TOpenWindows::NameOf(i);
   EXPECT_EQ(SkinManager->FormSkinners.size(), skinners);
-  EXPECT_EQ(GdiRoom(), gdiBefore) << "GDI objects left behind by the switches";
+  const int gdiAfter = GdiRoom(), userAfter = UserRoom();
+  RecordProperty("gdi_room_change", gdiAfter - gdiBefore);
+  RecordProperty("user_room_change", userAfter - userBefore);
+  EXPECT_EQ(gdiAfter, gdiBefore) << "GDI objects left behind by the switches";
   // The USER table is shared with the desktop process: a few entries either way are its own.
-  EXPECT_GE(UserRoom(), userBefore - 10) << "USER objects left behind by the switches";
+  EXPECT_GE(userAfter, userBefore - 10) << "USER objects left behind by the switches";
 }
