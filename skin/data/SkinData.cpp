@@ -182,8 +182,12 @@ bool TSkinData::LoadSkin() {
   TMemoryStream member;
   String name;
   reader.ExtractMemberLike(L".ini", member, name);
-  // Without a description there is nothing to build: the container counts as refused.
-  if (name.empty()) return false;
+  // Without a description there is nothing to build: the container counts as refused, and the user
+  // is told so, as for a container of another version.
+  if (name.empty()) {
+    reader.OnMessage(NoDescriptionMessage);
+    return false;
+  }
   TIniReader description;
   description.LoadFromStream(member);
   ReadSkinIni(description, reader);

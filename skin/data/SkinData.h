@@ -79,6 +79,8 @@ class TSkinData : public TComponent {
   // version, or no description in it), which leaves NoSkin set and the previous objects in place.
   // Errors of a damaged skin (EInvalidSkin, EReadError) pass to the caller with NoSkin set.
   bool LoadSkin();
+  // The notice of a container without a description (no member whose name holds ".ini").
+  static constexpr const wchar_t* NoDescriptionMessage = L"皮肤文件中没有皮肤描述（.ini）。";
   // Where LoadSkin's notice of a refused container goes. Unset, the program's way: a message box
   // that waits for the user. A tool or test without a user sets it, so that no load ever waits.
   std::function<void(const String& message)> OnLoadMessage;

@@ -11,7 +11,8 @@ using namespace palette;
 
 constexpr int TitleHeight = 28;
 constexpr int BorderWidth = 5;
-constexpr int CornerRadius = 5;
+// The radius of the rounded top corners; 0 for square ones (set by PaintFrameArt).
+int CornerRadius = 5;
 constexpr int SideHeight = 64;  // title part, stretched middle, bottom part
 
 struct TFrameColours {
@@ -117,7 +118,8 @@ TRaster MdiButtons() {
 }
 }  // namespace
 
-void PaintFrameArt(TSkinImages& images) {
+void PaintFrameArt(TSkinImages& images, int cornerRadius) {
+  CornerRadius = cornerRadius;
   images.push_back({"top.bmp", Strip(64, TitleHeight, 2, true, PaintTop)});
   images.push_back({"bottom.bmp", Strip(32, BorderWidth, 2, true, PaintBottom)});
   TRaster left = Strip(BorderWidth, SideHeight, 2, false, PaintSide);

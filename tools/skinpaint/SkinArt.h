@@ -12,8 +12,9 @@ struct TSkinImage {
 
 using TSkinImages = std::vector<TSkinImage>;
 
-// Window frame, title, caption buttons and the MDI buttons.
-void PaintFrameArt(TSkinImages& images);
+// Window frame, title, caption buttons and the MDI buttons; the top corners rounded with that
+// radius (0: square).
+void PaintFrameArt(TSkinImages& images, int cornerRadius = 5);
 // Push, check and radio buttons, boxes, tabs, status bar, combo box, header, progress, track bar,
 // up-down buttons.
 void PaintControlArt(TSkinImages& images);
@@ -21,6 +22,10 @@ void PaintControlArt(TSkinImages& images);
 void PaintMenuArt(TSkinImages& images);
 // Scroll-bar arrows, tracks and thumbs.
 void PaintScrollArt(TSkinImages& images);
+
+// The copper scheme: every colour with its red and blue exchanged (slate blue turns copper; the
+// transparent magenta stays as it is).
+void ApplyCopperScheme(TSkinImages& images);
 
 // Small one-colour glyphs shared by the painters ('#' is ink).
 namespace glyphs {

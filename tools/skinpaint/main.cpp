@@ -1,25 +1,29 @@
-// skinpaint OUTDIR: paints every picture of the shipped skin into OUTDIR as 24-bit BMP files, named
-// as the skin's description and members list name them.
+// skinpaint OUTDIR [copper]: paints every picture of the shipped skin into OUTDIR as 24-bit BMP files,
+// named as the skin's description and members list name them. With "copper", the second skin's
+// pictures instead: the same pictures in copper, their top corners square.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "tools/skinpaint/BmpFile.h"
 #include "tools/skinpaint/SkinArt.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: skinpaint OUTDIR\n");
+  const bool copper = argc == 3 && std::string(argv[2]) == "copper";
+  if (argc != 2 && !copper) {
+    std::fprintf(stderr, "usage: skinpaint OUTDIR [copper]\n");
     return 2;
   }
   const std::filesystem::path dir = argv[1];
   std::error_code error;
   std::filesystem::create_directories(dir, error);
   TSkinImages images;
-  PaintFrameArt(images);
+  PaintFrameArt(images, copper ? 0 : 5);
   PaintControlArt(images);
   PaintMenuArt(images);
   PaintScrollArt(images);
+  if (copper) ApplyCopperScheme(images);
   for (const TSkinImage& image : images) {
     const std::vector<uint8_t> bytes = EncodeBmp24(image.Picture);
     std::ofstream out(dir / image.Name, std::ios::binary | std::ios::trunc);

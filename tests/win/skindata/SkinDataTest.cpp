@@ -176,7 +176,7 @@ TEST(SkinData, RefusedContainerKeepsThePreviousSkin) {
     size_t Messages;
   } cases[] = {
       {"older version", SkinContainer(kSmallSkin, SmallSkinMembers(), 20001), 1},
-      {"no description", PackSkin({{"h.bmp", BmpBytes(10, 10)}}), 0},
+      {"no description", PackSkin({{"h.bmp", BmpBytes(10, 10)}}), 1},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.Name);
