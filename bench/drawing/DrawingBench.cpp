@@ -6,34 +6,12 @@
 #include <cstdio>
 #include <functional>
 
+#include "bench/support/BenchTiming.h"
 #include "framework/ui/graphics/Bitmap.h"
 #include "framework/ui/graphics/Canvas.h"
 #include "skin/data/SkinDraw.h"
 
 namespace {
-
-double Seconds() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// Microseconds per call, the best of five rounds.
-double Measure(int calls, const std::function<void()>& call) {
-  double best = 1e30;
-  for (int round = 0; round < 5; ++round) {
-    const double start = Seconds();
-    for (int i = 0; i < calls; ++i) call();
-    GdiFlush();
-    best = std::min(best, (Seconds() - start) * 1e6 / calls);
-  }
-  return best;
-}
 
 // A skin-like border image: four frames of 60 × 40 side by side, shaded, with a darker 8-pixel rim.
 void PaintSkinImage(TBitmap& image) {

@@ -18,6 +18,7 @@
 
 #include "app/AppRegistration.h"
 #include "app/Unit1.h"
+#include "bench/support/BenchTiming.h"
 #include "bench/support/DrawCounting.h"
 #include "framework/ui/base/Application.h"
 #include "framework/ui/graphics/Bitmap.h"
@@ -28,42 +29,6 @@
 #include "skin/forms/WinSkinForm.h"
 
 namespace {
-
-// --- Timing -------------------------------------------------------------------------------------
-
-double Seconds() {
-  static const LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-// Microseconds per call, the best of five rounds.
-double Measure(int calls, const std::function<void()>& call) {
-  double best = 1e30;
-  for (int round = 0; round < 5; ++round) {
-    const double start = Seconds();
-    for (int i = 0; i < calls; ++i) call();
-    GdiFlush();
-    best = std::min(best, (Seconds() - start) * 1e6 / calls);
-  }
-  return best;
-}
-
-template <class Done>
-bool PumpUntil(Done done, DWORD timeoutMs) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    Application->ProcessMessages();
-    if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return true;
-}
 
 void ReportCount(const char* what, const TDrawCounts& c) {
   std::printf("%-58s %3d screen copies, %d other drawing calls on the window\n", what, c.blits, c.others);

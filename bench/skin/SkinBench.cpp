@@ -35,6 +35,7 @@
 
 #include "app/AppRegistration.h"
 #include "app/Unit1.h"
+#include "bench/support/BenchTiming.h"
 #include "bench/support/DrawCounting.h"
 #include "framework/ui/controls/ListView.h"
 #include "framework/ui/base/Application.h"
@@ -53,43 +54,9 @@ constexpr int kScrollRounds = 5;     // top to bottom, per process
 constexpr int kListItems = 300;
 constexpr int kSkinLoads = 20;
 
-double Frequency() {
-  static const double frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(f.QuadPart);
-  }();
-  return frequency;
-}
-
-double MillisecondsSince(const LARGE_INTEGER& start) {
-  LARGE_INTEGER now;
-  QueryPerformanceCounter(&now);
-  return static_cast<double>(now.QuadPart - start.QuadPart) * 1000.0 / Frequency();
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 bool SkinnerActive(HWND window) {
   const TWinSkinForm* skinner = SkinManager ? SkinManager->FindFormSkinner(window) : nullptr;
   return skinner && skinner->SkinPhase == TWinSkinForm::kPhaseActive;
-}
-
-// Runs the thread's messages until `done` holds or the time is up.
-template <class Done>
-bool PumpUntil(Done done, DWORD timeoutMs) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > timeoutMs) return false;
-    Application->ProcessMessages();
-    if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
-  }
-  return true;
 }
 
 void PaintRoundTrip(HWND window) {
@@ -98,8 +65,7 @@ void PaintRoundTrip(HWND window) {
 
 // --startup on|off: one start-up, its figures on stdout as "<reading ms> <total ms>".
 int RunStartup(bool skinOn) {
-  LARGE_INTEGER start;
-  QueryPerformanceCounter(&start);
+  const double start = Seconds();
   TApplication application(nullptr);
   application.Initialize();
   RegisterAppClasses();
@@ -230,8 +196,7 @@ int RunScroll(bool skinOn) {
     PaintRoundTrip(list);
     application.ProcessMessages();
     int steps = 0;
-    LARGE_INTEGER start;
-    QueryPerformanceCounter(&start);
+    const double start = Seconds();
     const TDrawCounts drawn = CountDrawing([&] {
       for (;;) {
         const int before = GetScrollPos(list, SB_VERT);
@@ -291,8 +256,7 @@ bool MeasureSkinLoad(TForm1* form1, double startupOff) {
     skin.ContainerStream.Clear();
     shipped.SetPosition(0);
     skin.ContainerStream.CopyFrom(shipped, shipped.Size());
-    LARGE_INTEGER start;
-    QueryPerformanceCounter(&start);
+    const double start = Seconds();
     if (!skin.LoadSkin()) {
       std::fprintf(stderr, "the shipped skin was refused\n");
       return false;

@@ -73,6 +73,14 @@ T* Add(TForm& form, int left, int top, int width, int height, int tag = 0) {
 
 std::string Name(const wchar_t* s) { return s ? std::string(s, s + wcslen(s)) : "none"; }
 
+// The class of the control's skinner, "none" without one.
+std::string SkinnerClassOf(TWinSkinForm& skinner, TControl* control) {
+  TSkinControl* s = SkinnerOfControl(skinner, control);
+  if (!s) return "none";
+  const String name = s->ClassName();
+  return std::string(name.begin(), name.end());
+}
+
 TEST(ButtonDiscovery, ClassGatesSkin3rdAndDisableTag) {
   for (const GateCase& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -98,12 +106,7 @@ TEST(ButtonDiscovery, ClassGatesSkin3rdAndDisableTag) {
     TWinSkinForm* skinner = ShowSkinned(*form);
     ASSERT_NE(skinner, nullptr);
 
-    auto classOf = [&](TControl* control) -> std::string {
-      TSkinControl* s = SkinnerOfControl(*skinner, control);
-      if (!s) return "none";
-      const String name = s->ClassName();
-      return std::string(name.begin(), name.end());
-    };
+    auto classOf = [&](TControl* control) { return SkinnerClassOf(*skinner, control); };
     const Expected& e = c.expected;
     EXPECT_EQ(classOf(button), Name(e.button));
     EXPECT_EQ(classOf(bitButton), Name(e.bitButton));
@@ -171,12 +174,7 @@ TEST(ButtonDiscovery, TagCodesForceEditComboAndScrollSkinners) {
     TWinSkinForm* skinner = ShowSkinned(*form);
     ASSERT_NE(skinner, nullptr);
 
-    auto classOf = [&](TControl* control) -> std::string {
-      TSkinControl* s = SkinnerOfControl(*skinner, control);
-      if (!s) return "none";
-      const String name = s->ClassName();
-      return std::string(name.begin(), name.end());
-    };
+    auto classOf = [&](TControl* control) { return SkinnerClassOf(*skinner, control); };
     EXPECT_EQ(classOf(edit), Name(c.edit));
     EXPECT_EQ(classOf(comboBox), Name(c.comboBox));
     EXPECT_EQ(classOf(edit95), Name(c.edit95));

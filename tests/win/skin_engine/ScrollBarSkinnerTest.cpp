@@ -91,6 +91,18 @@ struct TBarPlace {
   }
 };
 
+// The vertical bar of a scrolling control with a border on every side (a sunken edge), in window
+// coordinates: inside the border, down the right.
+TBarPlace VerticalBarOf(HWND window) {
+  const int kS = BarSize();
+  RECT outer{}, client{};
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &client);
+  const int w = outer.right - outer.left, h = outer.bottom - outer.top;
+  const int e = (w - client.right - kS) / 2;
+  return TBarPlace{w - e - kS, e, h - 2 * e, true};
+}
+
 // The bar's middle line read back: where the thumb is on the track, and whether every pixel of the
 // line is one the skin paints there (arrows as the strip's frames, track, thumb).
 struct TBarScan {
@@ -365,16 +377,7 @@ struct ListBoxForm {
     skinner = SkinnerAs<Bar>(ShowSkinned(*form), list->Handle());
   }
   HWND Handle() const { return list->Handle(); }
-  // The vertical bar inside the list box's sunken border.
-  TBarPlace VerticalBar() const {
-    const int kS = BarSize();
-    RECT outer{}, client{};
-    GetWindowRect(Handle(), &outer);
-    GetClientRect(Handle(), &client);
-    const int w = outer.right - outer.left, h = outer.bottom - outer.top;
-    const int e = (w - client.right - kS) / 2;
-    return TBarPlace{w - e - kS, e, h - 2 * e, true};
-  }
+  TBarPlace VerticalBar() const { return VerticalBarOf(Handle()); }
   int TopIndex() const { return static_cast<int>(SendMessageW(Handle(), LB_GETTOPINDEX, 0, 0)); }
 };
 
@@ -488,15 +491,7 @@ struct ListViewForm {
     skinner = SkinnerAs<TSkinListView>(skinned, view->Handle());
   }
   HWND Handle() const { return view->Handle(); }
-  TBarPlace VerticalBar() const {
-    const int kS = BarSize();
-    RECT outer{}, client{};
-    GetWindowRect(Handle(), &outer);
-    GetClientRect(Handle(), &client);
-    const int w = outer.right - outer.left, h = outer.bottom - outer.top;
-    const int e = (w - client.right - kS) / 2;
-    return TBarPlace{w - e - kS, e, h - 2 * e, true};
-  }
+  TBarPlace VerticalBar() const { return VerticalBarOf(Handle()); }
   int TopIndex() const { return static_cast<int>(SendMessageW(Handle(), LVM_GETTOPINDEX, 0, 0)); }
 };
 
@@ -634,11 +629,7 @@ TEST(ListViewSkinner, MainWindowListViewWearsTheSkinAndStillTakesClicks) {
   Settle(main.Handle());
   ASSERT_TRUE(GetWindowLongW(view.Handle(), GWL_STYLE) & WS_VSCROLL);
   const int kS = BarSize();
-  RECT outer{}, client{};
-  GetWindowRect(view.Handle(), &outer);
-  GetClientRect(view.Handle(), &client);
-  const int w = outer.right - outer.left, h = outer.bottom - outer.top, e = (w - client.right - kS) / 2;
-  const TBarPlace bar{w - e - kS, e, h - 2 * e, true};
+  const TBarPlace bar = VerticalBarOf(view.Handle());
   const TBarScan scan = ScanBar(*Capture(view.Handle()), bar, 9, 13);
   EXPECT_EQ(scan.ThumbStart, 0);
   EXPECT_GT(scan.ThumbLength, 0);
