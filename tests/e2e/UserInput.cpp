@@ -1,6 +1,5 @@
 #include "tests/e2e/UserInput.h"
 
-namespace {
 // Every event carries the point: under Wine a button event without coordinates may take a cursor
 // position from before the last move, and the click lands where the cursor was.
 INPUT MouseEvent(DWORD buttonFlags, POINT screen) {
@@ -16,6 +15,7 @@ INPUT MouseEvent(DWORD buttonFlags, POINT screen) {
   return input;
 }
 
+namespace {
 bool MoveTo(POINT screen) {
   INPUT move = MouseEvent(0, screen);
   if (SendInput(1, &move, sizeof(INPUT)) != 1) return false;

@@ -8,6 +8,9 @@
 
 #include "framework/core/Types.h"
 
+// One mouse event at a screen point (button flags such as MOUSEEVENTF_LEFTDOWN, or 0 for a move).
+INPUT MouseEvent(DWORD buttonFlags, POINT screen);
+
 // Brings `topLevel` to the front and makes it the foreground window; false if it did not become so.
 bool BringToFront(HWND topLevel);
 
