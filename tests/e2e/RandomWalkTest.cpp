@@ -37,6 +37,8 @@ constexpr DWORD kAnswerMs = 5000;
 // shown only after the warm-up); a leak of one object per dialog or box goes far past it.
 constexpr int kGdiTolerance = 40;
 constexpr int kWindowTolerance = 2;
+// Shorter walks only report their figures: one-time caches may still be filling in their second half.
+constexpr int kEventsForHandles = 2000;
 // The USER table is shared with the desktop's own process: room it takes meanwhile is no leak.
 constexpr int kUserRoomTolerance = 60;
 
@@ -228,7 +230,10 @@ class RandomWalkTest : public MainWindowFixture {
 TEST_F(RandomWalkTest, SurvivesSeededUserEventsWithFlatHandlesAndEveryReportedWriteInTheRegistry) {
   seed_ = EnvNumber("KORVEL_WALK_SEED", kDefaultSeed);
   const int events = static_cast<int>(EnvNumber("KORVEL_WALK_EVENTS", kDefaultEvents));
-  const int warmUp = std::min(300, events / 5);
+  // Half the walk warms up: caches that the program fills the first time something happens (a
+  // category's pictures, a dialog kind's bitmaps) are filled by then, and a leak has the other
+  // half to show.
+  const int warmUp = events / 2;
   std::cout << "random walk: seed " << seed_ << ", " << events << " events" << std::endl;
   RecordProperty("seed", static_cast<int>(seed_));
 
@@ -252,10 +257,12 @@ TEST_F(RandomWalkTest, SurvivesSeededUserEventsWithFlatHandlesAndEveryReportedWr
   }
 
   RandomWalkInput input(seed_);
-  WalkWriteTracker writes(GetSysColor(COLOR_BTNFACE));
+  WalkWriteTracker writes;
   THandles baseline;
   std::map<String, int> baselineClasses;
   int baselineAt = -1;
+  std::set<String> windowKinds;
+  int nextReport = 0;
   int commonDialogs = 0;
   int mouseTurnedKey = 0;
   std::map<std::string, int> kinds;
@@ -269,6 +276,17 @@ TEST_F(RandomWalkTest, SurvivesSeededUserEventsWithFlatHandlesAndEveryReportedWr
     std::vector<String> failures;
     writes.Observe(korvel_.MainWindow(), visible, *items_, failures);
     for (const String& failure : failures) ADD_FAILURE() << StringToUtf8(failure + Where(i)) << "\n" << Recent();
+
+    // Objects a kind of window makes once and keeps (shared bitmaps, fonts) are no leak: the
+    // figures are measured again after a kind first shows.
+    for (HWND window : visible) {
+      const String cls = ClassNameOf(window);
+      const String kindOfWindow = cls == L"#32770" ? (IsMessageBox(window) ? L"message box" : L"common dialog") : cls;
+      if (windowKinds.insert(kindOfWindow).second && baselineAt >= 0) {
+        std::cout << "first " << StringToUtf8(kindOfWindow) << " at event " << i << ": measuring again" << std::endl;
+        baselineAt = -1;
+      }
+    }
 
     // File and colour dialogs are cancelled, never walked.
     bool dismissed = false;
@@ -291,8 +309,9 @@ TEST_F(RandomWalkTest, SurvivesSeededUserEventsWithFlatHandlesAndEveryReportedWr
         baselineClasses = WindowClassesOf(korvel_.ProcessId());
         baselineAt = i;
         std::cout << "after the warm-up (event " << i << "): " << baseline << std::endl;
-      } else if (baselineAt >= 0 && i % 1000 == 0) {
+      } else if (baselineAt >= 0 && i >= nextReport) {
         std::cout << "event " << i << ": " << Measure(false) << std::endl;
+        nextReport = i + 500;
       }
     }
 
@@ -338,6 +357,8 @@ TEST_F(RandomWalkTest, SurvivesSeededUserEventsWithFlatHandlesAndEveryReportedWr
     for (const String& failure : failures) ADD_FAILURE() << StringToUtf8(failure + Where(events));
   }
   ASSERT_TRUE(Settle()) << "the program's windows did not close after the walk";
+  // A closed modal dialog is freed once its loop has returned: let the thread get that far.
+  ASSERT_TRUE(Answers(2)) << "the program did not answer after the walk";
   const THandles end = Measure(true);
 
   std::cout << events << " events in " << seconds << " s (" << 1000.0 * seconds / std::max(events, 1)
@@ -355,7 +376,13 @@ TEST_F(RandomWalkTest, SurvivesSeededUserEventsWithFlatHandlesAndEveryReportedWr
   }
   std::cout << " (" << checked << ")\nat the end: " << end << std::endl;
 
-  ASSERT_GE(baselineAt, 0) << "the main window never rested after the warm-up, so nothing was measured";
+  if (events < kEventsForHandles) {
+    std::cout << "handles not compared: a walk of fewer than " << kEventsForHandles
+              << " events leaves too short a stretch after its warm-up" << std::endl;
+    return;
+  }
+  ASSERT_GE(baselineAt, 0) << "the main window never rested after every kind of window had shown";
+  std::cout << "handles compared over events " << baselineAt << " to " << events << std::endl;
   const std::map<String, int> endClasses = WindowClassesOf(korvel_.ProcessId());
   EXPECT_LE(end.Gdi, baseline.Gdi + kGdiTolerance) << "GDI objects grew over the walk" << StringToUtf8(Where(events));
   EXPECT_LE(end.Windows, baseline.Windows + kWindowTolerance)

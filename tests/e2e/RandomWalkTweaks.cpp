@@ -169,7 +169,7 @@ void PrepareSentinel(const TTweak& tweak) {
   }
 }
 
-String CheckWritten(const TTweak& tweak, const TDialogState& state, COLORREF buttonFace) {
+String CheckWritten(const TTweak& tweak, const TDialogState& state) {
   const HKEY root = tweak.Root;
   const String path = tweak.KeyPath ? tweak.KeyPath : L"";
   switch (tweak.Kind) {
@@ -182,11 +182,14 @@ String CheckWritten(const TTweak& tweak, const TDialogState& state, COLORREF but
     case K::StringChoice:
       if (state.CheckedIndex < 0 || state.CheckedIndex > 1) return L"no radio item was checked at OK";
       return ExpectString(root, path, tweak.ValueName, state.CheckedIndex == 0 ? tweak.First : tweak.Second);
-    case K::Colour:
-      // The walk cancels every colour dialog, so the panel keeps the button-face colour it opens with.
+    case K::Colour: {
+      // The walk cancels every colour dialog, so what is written is the colour the panel shows.
+      if (!state.PanelColour) return L"the panel's colour was not seen";
+      const COLORREF shown = *state.PanelColour;
       return ExpectString(root, path, tweak.ValueName,
-                          std::to_wstring(GetRValue(buttonFace)) + L"," + std::to_wstring(GetGValue(buttonFace)) +
-                              L"," + std::to_wstring(GetBValue(buttonFace)));
+                          std::to_wstring(GetRValue(shown)) + L"," + std::to_wstring(GetGValue(shown)) + L"," +
+                              std::to_wstring(GetBValue(shown)));
+    }
     case K::TextInput:
       if (!state.Text) return L"the entered text was not seen";
       return ExpectString(root, path, tweak.ValueName, *state.Text);

@@ -53,6 +53,7 @@ std::vector<TRegistrySpot> TouchedSpots();
 struct TDialogState {
   int CheckedIndex = -1;
   std::optional<String> Text;
+  std::optional<COLORREF> PanelColour;  // the colour dialog's panel as the screen shows it
 };
 
 // Puts the tweak's values into a state the tweak itself never leaves behind (values absent, a
@@ -61,5 +62,5 @@ struct TDialogState {
 void PrepareSentinel(const TTweak& tweak);
 
 // After the program reported success: empty when the registry holds what the tweak writes for
-// `state`, else what differs. `buttonFace` is the colour an untouched colour panel shows.
-String CheckWritten(const TTweak& tweak, const TDialogState& state, COLORREF buttonFace);
+// `state`, else what differs.
+String CheckWritten(const TTweak& tweak, const TDialogState& state);

@@ -36,6 +36,21 @@ int CheckedRadio(HWND dialog) {
   return -1;
 }
 
+// The colour at the middle of the dialog's panel, read from the screen while nothing covers it.
+std::optional<COLORREF> PanelColour(HWND dialog) {
+  HWND panel = FindChild(dialog, {L"TPanel"});
+  if (!panel) return std::nullopt;
+  RECT r;
+  GetWindowRect(panel, &r);
+  const POINT middle = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  if (WindowFromPoint(middle) != panel) return std::nullopt;
+  HDC screen = GetDC(nullptr);
+  const COLORREF shown = GetPixel(screen, middle.x, middle.y);
+  ReleaseDC(nullptr, screen);
+  if (shown == CLR_INVALID) return std::nullopt;
+  return shown;
+}
+
 bool IsChoiceDialog(const String& cls) { return cls == L"TForm2" || cls == L"TForm3" || cls == L"TForm4"; }
 
 struct TChildClasses {
@@ -89,6 +104,8 @@ void WalkWriteTracker::Observe(HWND mainWindow, const std::vector<HWND>& visible
       state_.CheckedIndex = CheckedRadio(window);
     } else if (cls == L"TForm") {
       if (HWND edit = FindChild(window, {L"TEdit", L"Edit"})) state_.Text = ControlText(edit);
+    } else if (cls == L"TForm5" && IsWindowEnabled(window)) {
+      if (auto shown = PanelColour(window)) state_.PanelColour = shown;
     }
     if (cls != L"#32770" && seen_.insert(window).second) ++dialogsSeen_[cls];
   }
@@ -97,7 +114,7 @@ void WalkWriteTracker::Observe(HWND mainWindow, const std::vector<HWND>& visible
     const String text = ReadBox(window).Text;
     ++boxesSeen_[text];
     if (!tweak_ || text != SuccessText(*tweak_)) continue;
-    const String wrong = CheckWritten(*tweak_, state_, buttonFace_);
+    const String wrong = CheckWritten(*tweak_, state_);
     if (!wrong.empty())
       failures.push_back(L"tweak " + std::to_wstring(tweakId_) + L" reported \"" + text + L"\" but " + wrong);
     ++writesChecked_[tweakId_];

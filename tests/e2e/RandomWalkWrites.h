@@ -20,7 +20,6 @@ class RemoteListView;
 
 class WalkWriteTracker {
  public:
-  explicit WalkWriteTracker(COLORREF buttonFace) : buttonFace_(buttonFace) {}
 
   // Sees the program's visible top-level windows; appends a description of every reported write
   // that the registry does not show.
@@ -33,7 +32,6 @@ class WalkWriteTracker {
   const std::map<int, int>& WritesChecked() const { return writesChecked_; }
 
  private:
-  COLORREF buttonFace_;
   bool running_ = false;
   const TTweak* tweak_ = nullptr;
   int tweakId_ = 0;
