@@ -34,7 +34,8 @@ constexpr unsigned kDefaultSeed = 20261213;
 constexpr int kDefaultEvents = 10000;
 constexpr DWORD kAnswerMs = 5000;
 // GDI objects a program may create once, late, and keep (a font or brush first needed by a dialog
-// shown only after the warm-up); a leak of one object per dialog or box goes far past it.
+// shown only after the warm-up); a leak of one object per dialog or box goes past it over the
+// second half of a full walk.
 constexpr int kGdiTolerance = 40;
 constexpr int kWindowTolerance = 2;
 // Shorter walks only report their figures: one-time caches may still be filling in their second half.
@@ -99,6 +100,13 @@ class RandomWalkTest : public MainWindowFixture {
   String Where(int index) const {
     return L" [seed " + std::to_wstring(seed_) + L", event " + std::to_wstring(index) + L"; replay with KORVEL_WALK_SEED=" +
            std::to_wstring(seed_) + L" KORVEL_WALK_EVENTS=" + std::to_wstring(index + 1) + L"]";
+  }
+
+  // "the program ended (exit code 0xC0000005)": a crash shows in the code.
+  std::string Ended() const {
+    DWORD code = 0;
+    GetExitCodeProcess(korvel_.Process(), &code);
+    return "the program ended (exit code 0x" + StringToUtf8(IntToHex(code, 8)) + ")";
   }
 
   std::string Recent() const {
@@ -269,7 +277,7 @@ TEST_F(RandomWalkTest, SurvivesSeededUserEventsWithFlatHandlesAndEveryReportedWr
   const auto started = std::chrono::steady_clock::now();
 
   for (int i = 0; i < events; ++i) {
-    ASSERT_TRUE(korvel_.Running()) << "the program ended" << StringToUtf8(Where(i)) << "\n" << Recent();
+    ASSERT_TRUE(korvel_.Running()) << Ended() << StringToUtf8(Where(i)) << "\n" << Recent();
     CloseForeignWindows(foreign);
 
     const std::vector<HWND> visible = Visible();
@@ -343,7 +351,7 @@ TEST_F(RandomWalkTest, SurvivesSeededUserEventsWithFlatHandlesAndEveryReportedWr
     ASSERT_GT(inputs, 0) << "SendInput refused " << described << StringToUtf8(Where(i));
 
     if (!Answers(inputs)) {
-      ASSERT_TRUE(korvel_.Running()) << "the program ended" << StringToUtf8(Where(i)) << "\n" << Recent();
+      ASSERT_TRUE(korvel_.Running()) << Ended() << StringToUtf8(Where(i)) << "\n" << Recent();
       FAIL() << "the program did not answer within " << kAnswerMs << " ms" << StringToUtf8(Where(i)) << "\n"
              << Recent();
     }

@@ -2,8 +2,8 @@
 // Follows the tweaks that the walk opens and checks every write that the program reports as done.
 //
 // Before each event the walk shows it the program's visible windows. A tweak starts when the main
-// window stops being alone (its id is the selected list item's, which cannot change while a modal
-// window is up) and ends when it is alone and enabled again. Meanwhile the checked radio item of a
+// window stops being alone (its id follows from the selected list item, which cannot change while a
+// modal window is up: the item's picture is its category, its place the rest of the id) and ends when it is alone and enabled again. Meanwhile the checked radio item of a
 // choice dialog and the text of an input box are followed; when a "提示" box with the tweak's
 // success text appears, the registry must hold what that state writes. The tweak's values are kept
 // in a sentinel state (absent, or present where the tweak removes them) whenever no tweak runs.

@@ -14,9 +14,8 @@ RemoteListView::RemoteListView(HANDLE process, HWND list) : list_(list), buffer_
 
 int RemoteListView::Count() const { return static_cast<int>(SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0)); }
 
-String RemoteListView::SubItemText(int index, int subItem) const {
+String RemoteListView::Caption(int index) const {
   LVITEMW item = {};
-  item.iSubItem = subItem;
   item.pszText = reinterpret_cast<LPWSTR>(buffer_.At(kTextOffset));
   item.cchTextMax = kTextChars;
   // A marker in the buffer, so that a call that writes nothing cannot pass for an empty caption.

@@ -10,9 +10,7 @@ class RemoteListView {
 
   bool Valid() const { return buffer_.Valid(); }
   int Count() const;
-  String Caption(int index) const { return SubItemText(index, 0); }
-  // The text of sub-item `subItem` (0 is the caption, 1 the first sub-item).
-  String SubItemText(int index, int subItem) const;
+  String Caption(int index) const;
   int ImageIndex(int index) const;
   // The item's bounds (icon and label) in the list's client coordinates; empty when it has none.
   RECT ItemRect(int index) const;
