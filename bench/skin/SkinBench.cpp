@@ -25,6 +25,7 @@
 // 4. The skin load of the shipped skin: its container (as the main window stores it) to skin
 //    objects, the reading of the description and every bitmap included; against the start-up with
 //    the skin off of item 1.
+// `skin_bench.exe --dialogs` measures items 2 and 4 only.
 #include <windows.h>
 
 #include <algorithm>
@@ -264,9 +265,9 @@ bool MeasureSkinLoad(TForm1* form1, double startupOff) {
     if (i >= 0) times.push_back(MillisecondsSince(start));
   }
   const double load = Median(times);
-  std::printf("%-56s %8.2f ms   %5.2f x the start-up with the skin off (%lld container bytes)\n",
-              "skin load of the shipped skin (container to skin objects)", load,
-              startupOff > 0 ? load / startupOff : 0.0, static_cast<long long>(shipped.Size()));
+  std::printf("%-56s %8.2f ms", "skin load of the shipped skin (container to skin objects)", load);
+  if (startupOff > 0) std::printf("   %5.2f x the start-up with the skin off", load / startupOff);
+  std::printf(" (%lld container bytes)\n", static_cast<long long>(shipped.Size()));
   return true;
 }
 
@@ -340,6 +341,8 @@ bool MeasureDialogs(double startupOff) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--startup") == 0) return RunStartup(std::strcmp(argv[2], "on") == 0);
   if (argc == 3 && std::strcmp(argv[1], "--scroll") == 0) return RunScroll(std::strcmp(argv[2], "on") == 0);
+  // The dialog figure (and the skin load) alone, for profiling.
+  if (argc == 2 && std::strcmp(argv[1], "--dialogs") == 0) return MeasureDialogs(0) ? 0 : 1;
   const double startupOff = MeasureStartups();
   if (startupOff <= 0 || !MeasureScrolling()) return 1;
   return MeasureDialogs(startupOff) ? 0 : 1;
