@@ -14,22 +14,10 @@
 #include "skin/controls/SkinBox.h"
 #include "skin/controls/SkinRadioButton.h"
 #include "skin/controls/SkinSpeedButton.h"
-#include "skin/data/SkinReader.h"
 #include "tests/win/skin_engine/ButtonSkinFixture.h"
 #include "tests/win/skin_engine/MainFormFixture.h"
 
 namespace {
-
-void LoadSkinImage(const wchar_t* name, TBitmap& bitmap) {
-  TSkinReader reader;
-  ASSERT_TRUE(reader.ReadSkin(MainSkinData().ContainerStream));
-  TMemoryStream member;
-  String found;
-  reader.ExtractMemberLike(name, member, found);
-  ASSERT_FALSE(found.empty()) << "no member";
-  member.SetPosition(0);
-  ASSERT_TRUE(bitmap.LoadFromStream(member));
-}
 
 // The push-button image's top edge, which is stretched along a button only: a row of it that tells
 // the normal, pressed and hot frames apart names the frame a button's top edge shows.
@@ -39,7 +27,7 @@ struct TButtonEdge {
   int row = -1;
 
   void Load() {
-    LoadSkinImage(L"button.bmp", image);
+    LoadMember(L"button.bmp", image);
     const TDataSkinButton& object = *MainSkinData().Buttons;
     ASSERT_EQ(object.FrameCount, 5);
     frameWidth = image.Width() / object.FrameCount;
@@ -136,7 +124,7 @@ TEST(ChoiceDialog, BitButtonsAndRadioGroupDrawTheShippedSkin) {
   TButtonEdge edge;
   edge.Load();
   TBitmap radio;
-  LoadSkinImage(L"radiobutton.bmp", radio);
+  LoadMember(L"radiobutton.bmp", radio);
   if (HasFatalFailure()) return;
 
   auto dialog = std::make_unique<TForm2>(nullptr);

@@ -9,18 +9,10 @@
 #include "framework/ui/graphics/Canvas.h"
 #include "framework/ui/graphics/GdiHandles.h"
 #include "skin/controls/SkinManager.h"
-#include "skin/data/SkinReader.h"
 
 std::unique_ptr<TBitmap> LoadSkinImage(const String& name) {
   auto bitmap = std::make_unique<TBitmap>();
-  TSkinReader reader;
-  if (!reader.ReadSkin(MainSkinData().ContainerStream)) return bitmap;
-  TMemoryStream member;
-  String found;
-  reader.ExtractMemberLike(name, member, found);
-  if (found.empty()) return bitmap;
-  member.SetPosition(0);
-  bitmap->LoadFromStream(member);
+  LoadMember(name, *bitmap);
   return bitmap;
 }
 

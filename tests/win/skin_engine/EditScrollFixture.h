@@ -17,7 +17,7 @@
 #include "skin/forms/WinSkinForm.h"
 #include "tests/win/skin_engine/MainFormFixture.h"
 
-// A bitmap member of the shipped skin's container, read without the engine (empty when absent).
+// A bitmap member of the shipped skin's container, read without the engine (a failure when absent).
 std::unique_ptr<TBitmap> LoadSkinImage(const String& name);
 // One pixel of frame `frame` (1-based) of an image holding `frameCount` frames side by side.
 TColor FramePixel(const TBitmap& image, int frameCount, int frame, int x, int y);

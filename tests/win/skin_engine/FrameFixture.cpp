@@ -10,7 +10,6 @@
 #include "framework/ui/base/Application.h"
 #include "framework/ui/graphics/Canvas.h"
 #include "framework/ui/graphics/GdiHandles.h"
-#include "skin/data/SkinReader.h"
 
 // --- Windows -------------------------------------------------------------------------------------
 
@@ -194,23 +193,12 @@ std::unique_ptr<TBitmap> CaptureWindowSurface(HWND window, const RECT& part) {
   return shot;
 }
 
-void LoadSkinImage(const String& name, TBitmap& image) {
-  TSkinReader reader;
-  ASSERT_TRUE(reader.ReadSkin(MainSkinData().ContainerStream));
-  TMemoryStream member;
-  String found;
-  reader.ExtractMemberLike(name, member, found);
-  ASSERT_FALSE(found.empty()) << "no member " << std::string(name.begin(), name.end());
-  member.SetPosition(0);
-  ASSERT_TRUE(image.LoadFromStream(member));
-}
-
 void ExpectSkinnedFrame(const TBitmap& shot, bool active, const char* what) {
   TBitmap top, bottom, left, right;
-  LoadSkinImage(L"top.bmp", top);
-  LoadSkinImage(L"bottom.bmp", bottom);
-  LoadSkinImage(L"left.bmp", left);
-  LoadSkinImage(L"right.bmp", right);
+  LoadMember(L"top.bmp", top);
+  LoadMember(L"bottom.bmp", bottom);
+  LoadMember(L"left.bmp", left);
+  LoadMember(L"right.bmp", right);
   const int frame = active ? 0 : 1;
   const int side = left.Width() / 2, title = top.Height() / 2, low = bottom.Height() / 2;
   const int w = shot.Width(), h = shot.Height();
@@ -269,7 +257,7 @@ TProbeResult ProbeFrame(const TBitmap& shot, int left, int top, const TBitmap& i
 
 std::function<TColor(int shotY)> TitleRowColour(bool active) {
   auto top = std::make_shared<TBitmap>();
-  LoadSkinImage(L"top.bmp", *top);
+  LoadMember(L"top.bmp", *top);
   return [top, active](int y) {
     const int rows = top->Height() / 2;
     return top->PixelColor(top->Width() / 2, (active ? 0 : rows) + y);

@@ -61,9 +61,6 @@ std::unique_ptr<TBitmap> CaptureScreen(HWND window);
 // read through its window DC without any synchronisation: what the last paint left there.
 std::unique_ptr<TBitmap> CaptureWindowSurface(HWND window, const RECT& part);
 
-// A picture of the shipped skin, read from the container by the test itself.
-void LoadSkinImage(const String& name, TBitmap& image);
-
 // The shot shows the skin's frame around a window of its size, in the active or inactive state:
 // columns of both side borders, the bottom border and two columns of the title strip kept clear of
 // caption text and buttons (the shipped skin's layout).

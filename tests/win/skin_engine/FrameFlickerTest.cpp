@@ -55,7 +55,7 @@ TEST(FrameFlicker, NoSystemCaptionOverFiftyActivationsAndTitleChanges) {
   for (const wchar_t* name : {L"top.bmp", L"left.bmp", L"right.bmp", L"textback.bmp", L"close.bmp", L"maximize.bmp",
                               L"restore.bmp", L"minimize.bmp", L"maximize_disabled.bmp", L"minimize_disabled.bmp"}) {
     TBitmap image;
-    LoadSkinImage(name, image);
+    LoadMember(name, image);
     EXPECT_EQ(CountColours(image, RECT{0, 0, image.Width(), image.Height()}, SystemCaptionColours()), 0)
         << std::string(name, name + wcslen(name));
   }

@@ -45,7 +45,7 @@ TButtonPlace PlaceOf(HWND window, int index) {
 void ExpectButtonFrame(HWND window, int index, const char* image, int frame, const char* what, POINT cursorAt,
                        const std::function<bool()>& state) {
   TBitmap picture;
-  LoadSkinImage(String(image, image + strlen(image)), picture);
+  LoadMember(String(image, image + strlen(image)), picture);
   const TButtonPlace place = PlaceOf(window, index);
   std::unique_ptr<TBitmap> shot;
   for (int attempt = 0; attempt < 3; ++attempt) {

@@ -22,10 +22,10 @@ constexpr int kClose = 0, kMaximize = 1, kMinimize = 3, kMaximizeDisabled = 4;
 struct TFrameImages {
   TBitmap top, bottom, left, right;
   TFrameImages() {
-    LoadSkinImage(L"top.bmp", top);
-    LoadSkinImage(L"bottom.bmp", bottom);
-    LoadSkinImage(L"left.bmp", left);
-    LoadSkinImage(L"right.bmp", right);
+    LoadMember(L"top.bmp", top);
+    LoadMember(L"bottom.bmp", bottom);
+    LoadMember(L"left.bmp", left);
+    LoadMember(L"right.bmp", right);
   }
   int FrameTop() const { return top.Height() / 2; }
   int FrameSide() const { return left.Width() / 2; }
@@ -74,7 +74,7 @@ void ExpectButton(const TBitmap& shot, int index, const char* image, int frameCo
   const TDataSkinSysButton& button = *MainSkinData().SysButtons.at(index);
   ASSERT_EQ(button.Align, 1) << "placed from the right edge";
   TBitmap picture;
-  LoadSkinImage(String(image, image + strlen(image)), picture);
+  LoadMember(String(image, image + strlen(image)), picture);
   const TProbeResult probe =
       ProbeFrame(shot, shot.Width() - button.Xcoord, button.Ycoord, picture, frameCount, frame, beneath);
   EXPECT_GE(probe.compared, 10) << what << " " << image;
